@@ -1,0 +1,55 @@
+#include "CodePage.h"
+#include "Language.h"
+#include "MessageRecorder.h"
+#include "PortNames.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(Language, OnlyExactEnglishSelectsEnglish)
+{
+    const QString saved = g_strLanguage;
+    for (const char* language : {"", "english", "Chinese", "English "}) {
+        g_strLanguage = QString::fromUtf8(language);
+        EXPECT_EQ(Tr("Info", "提示"), QStringLiteral("提示")) << language;
+    }
+    g_strLanguage = QStringLiteral("English");
+    EXPECT_EQ(Tr("Info", "提示"), QStringLiteral("Info"));
+    g_strLanguage = saved;
+}
+
+TEST(MessageSeam, RecorderSeesEveryMessageAndAnswersFromItsScript)
+{
+    MessageRecorder recorder;
+    recorder.QueueAnswers({MsgAnswer::No});
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("first"), QStringLiteral("Info")), MsgAnswer::Ok);
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("sure?"), QStringLiteral("Info"), MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("again?"), QStringLiteral("Info"), MsgButtons::YesNo), MsgAnswer::Yes);
+    EXPECT_EQ(recorder.Texts(), (QStringList{"Info|first", "Info|sure?", "Info|again?"}));
+    EXPECT_EQ(ScriptedMessagePresenter::LogLine(recorder.Messages()[1]), QStringLiteral("Info\tsure?\tYesNo\tNo"));
+}
+
+TEST(CodePage, ChineseRoundTripsThroughCodePage936)
+{
+    const QString text = QStringLiteral("温度变送器 °C");
+    const QByteArray bytes = ToAnsi(text);
+    EXPECT_EQ(bytes.left(2), QByteArray("\xce\xc2"));  // 温 in GBK
+    EXPECT_EQ(FromAnsi(bytes), text);
+}
+
+TEST(CodePage, SignsGbkLacksAreNormalisedNotLost)
+{
+    EXPECT_EQ(FromAnsi(ToAnsi(QStringLiteral("10k\u2126 5\u00b5A"))), QStringLiteral("10k\u03a9 5\u03bcA"));
+    EXPECT_FALSE(ToAnsi(QStringLiteral("\u2126")).contains('?'));
+}
+
+TEST(PortNames, WindowsFormAndPortFolderForm)
+{
+    EXPECT_EQ(WindowsPortName(3), QStringLiteral("COM3"));
+    EXPECT_EQ(WindowsPortName(12), QStringLiteral("\\\\.\\COM12"));
+    qputenv("TESSEL_PORT_DIR", "/tmp/tessel-ports-test");
+    EXPECT_EQ(PortDeviceName(7), QStringLiteral("/tmp/tessel-ports-test/COM7"));
+    EXPECT_FALSE(PortExists(7));
+    qunsetenv("TESSEL_PORT_DIR");
+    EXPECT_EQ(PortDeviceName(2), QDir::current().filePath("ports/COM2"));
+}

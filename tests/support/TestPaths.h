@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QtPrinters.h"
+
+#include <QString>
+
+// Folders of the source and build trees, handed to the tests by CTest.
+QString SourceDir();
+QString BinaryDir();
+// The demo installation's "ConfigFile" folder.
+QString DemoConfigDir();
+// Copies the demo's ConfigFile folder into dir (dir/ConfigFile/...).
+bool CopyDemoInstallation(const QString& dir);
+bool CopyTree(const QString& from, const QString& to);
