@@ -1,0 +1,73 @@
+#include "CMyTabCtrl.h"
+
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+CMyTabCtrl::CMyTabCtrl(QWidget* parent)
+    : QWidget(parent), m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("CMyTabCtrl"));
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setDrawBase(true);
+    auto* layout = new QVBoxLayout(this);
+    // The page area is the tab control's client rectangle shrunk by 40 at the top,
+    // 5 at the bottom, 4 on the left and 6 on the right; the tab row takes the top.
+    layout->setContentsMargins(4, 0, 6, 5);
+    layout->setSpacing(10);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_pages, 1);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            emit tabSelected(index);
+    });
+}
+
+int CMyTabCtrl::AddPage(QWidget* page, const QString& caption)
+{
+    const QSignalBlocker blocker(m_tabs);
+    // Two tabs may show the same page (two frame entries naming it).
+    if (m_pages->indexOf(page) < 0)
+        m_pages->addWidget(page);
+    m_tabPages.append(page);
+    return m_tabs->addTab(caption);
+}
+
+int CMyTabCtrl::Count() const
+{
+    return m_tabs->count();
+}
+
+int CMyTabCtrl::CurrentIndex() const
+{
+    return m_tabs->currentIndex();
+}
+
+QWidget* CMyTabCtrl::Page(int index) const
+{
+    return m_tabPages.value(index);
+}
+
+QString CMyTabCtrl::Caption(int index) const
+{
+    return m_tabs->tabText(index);
+}
+
+void CMyTabCtrl::SetCaption(int index, const QString& caption)
+{
+    m_tabs->setTabText(index, caption);
+}
+
+void CMyTabCtrl::ShowPage(int index)
+{
+    const QSignalBlocker blocker(m_tabs);
+    m_pages->setCurrentWidget(m_tabPages.value(index));
+    m_tabs->setCurrentIndex(index);
+}
+
+void CMyTabCtrl::SetTabSize(int width, int height)
+{
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }").arg(width).arg(height));
+}
