@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// One request or reply of a register protocol, decoded: the command (the function for
+// Modbus), the address (the start register of a Modbus read) and the data (Regular: 16
+// bits; Cedar: the four data bytes, most significant first; Modbus: the value written or
+// the number of registers read).
+struct DeviceFields {
+    uint8_t command = 0;
+    uint16_t address = 0;
+    uint32_t data = 0;
+
+    bool operator==(const DeviceFields&) const = default;
+};
+
+// What a device family makes of one request (DeviceFamily::Handle).
+struct DeviceAnswer {
+    enum class Kind { Generic, Reply, Silent };
+
+    Kind kind = Kind::Generic;
+    DeviceFields reply;
+
+    // Leave the request to the protocol's generic register reads and writes.
+    static DeviceAnswer Generic() { return {}; }
+    // Answer with a frame carrying these fields (Modbus: the write-echo layout).
+    static DeviceAnswer Reply(DeviceFields fields) { return {Kind::Reply, fields}; }
+    // Do not answer at all.
+    static DeviceAnswer Silent() { return {Kind::Silent, {}}; }
+};
