@@ -13,6 +13,12 @@
 namespace {
 
 const QString kOk = QStringLiteral("ok");
+constexpr char16_t kFaultUsage[] = u"fault NAME [PARAM] [times N]";
+
+QString Usage(const char16_t* usage)
+{
+    return QStringLiteral("usage: ") + QString::fromUtf16(usage);
+}
 
 QString Error(const QString& reason)
 {
@@ -68,25 +74,24 @@ QString FormatValue(const ValueType& type, uint32_t value)
 } // namespace
 
 const ControlCommands::Command ControlCommands::kCommands[] = {
-    {u"help", 0, 0, u"help                      this list", &ControlCommands::ShowHelp},
-    {u"fault", 1, 4, u"fault NAME [PARAM] [times N]  misbehave on the next N replies (0 or none: until changed)",
-     &ControlCommands::SetFault},
-    {u"meter", 1, 1, u"meter VALUE               the multimeter's reading", &ControlCommands::SetMeter},
-    {u"get", 1, 2, u"get ADDR [TYPE]           read a register; TYPE byte, word, dword or float", &ControlCommands::Get},
-    {u"set", 2, 3, u"set ADDR VALUE [TYPE]     write a register", &ControlCommands::Set},
-    {u"dump", 0, 0, u"dump                      every non-zero register", &ControlCommands::Dump},
-    {u"save", 0, 1, u"save [FILE]               write the memory (default: the --memory file)", &ControlCommands::Save},
-    {u"load", 0, 1, u"load [FILE]               read the memory (default: the --memory file)", &ControlCommands::Load},
-    {u"pacing", 1, 1, u"pacing on|off             real line timing or instant replies", &ControlCommands::SetPacing},
-    {u"baud", 1, 1, u"baud N                    the line's baud rate for pacing", &ControlCommands::SetBaud},
-    {u"turnaround", 1, 1, u"turnaround MS             the device's delay before answering", &ControlCommands::SetTurnaround},
-    {u"mode", 1, 1, u"mode Factory|User|Test    Cedar release mode (request framing)", &ControlCommands::SetMode},
-    {u"password", 2, 2, u"password AA 55            Cedar frame password bytes", &ControlCommands::SetPasswords},
-    {u"slave", 1, 1, u"slave N                   Modbus slave address", &ControlCommands::SetSlave},
-    {u"hang-up", 0, 0, u"hang-up                   close the line now (unplug)", &ControlCommands::HangUp},
-    {u"replug", 0, 0, u"replug                    open a fresh line at the same port", &ControlCommands::Replug},
-    {u"status", 0, 0, u"status                    protocol, fault, timing and line", &ControlCommands::Status},
-    {u"quit", 0, 0, u"quit                      save the memory file, if any, and end", &ControlCommands::Quit},
+    {u"help", 0, 0, u"help", u"this list", &ControlCommands::ShowHelp},
+    {u"fault", 1, 4, kFaultUsage, u"misbehave on the next N replies (no N or 0: until changed)", &ControlCommands::SetFault},
+    {u"meter", 1, 1, u"meter VALUE", u"the multimeter's reading", &ControlCommands::SetMeter},
+    {u"get", 1, 2, u"get ADDR [TYPE]", u"read a register; TYPE byte, word, dword or float", &ControlCommands::Get},
+    {u"set", 2, 3, u"set ADDR VALUE [TYPE]", u"write a register", &ControlCommands::Set},
+    {u"dump", 0, 0, u"dump", u"every non-zero register", &ControlCommands::Dump},
+    {u"save", 0, 1, u"save [FILE]", u"write the memory (default: the --memory file)", &ControlCommands::Save},
+    {u"load", 0, 1, u"load [FILE]", u"read the memory (default: the --memory file)", &ControlCommands::Load},
+    {u"pacing", 1, 1, u"pacing on|off", u"real line timing or instant replies", &ControlCommands::SetPacing},
+    {u"baud", 1, 1, u"baud N", u"the line's baud rate for pacing", &ControlCommands::SetBaud},
+    {u"turnaround", 1, 1, u"turnaround MS", u"the device's delay before answering", &ControlCommands::SetTurnaround},
+    {u"mode", 1, 1, u"mode Factory|User|Test", u"Cedar release mode (request framing)", &ControlCommands::SetMode},
+    {u"password", 2, 2, u"password AA 55", u"Cedar frame password bytes", &ControlCommands::SetPasswords},
+    {u"slave", 1, 1, u"slave N", u"Modbus slave address", &ControlCommands::SetSlave},
+    {u"hang-up", 0, 0, u"hang-up", u"close the line now (unplug)", &ControlCommands::HangUp},
+    {u"replug", 0, 0, u"replug", u"open a fresh line at the same port", &ControlCommands::Replug},
+    {u"status", 0, 0, u"status", u"protocol, fault, timing and line", &ControlCommands::Status},
+    {u"quit", 0, 0, u"quit", u"save the memory file, if any, and end", &ControlCommands::Quit},
 };
 
 ControlCommands::ControlCommands(SimulatedLine& line, QString memoryFile)
@@ -98,8 +103,17 @@ QString ControlCommands::Help()
 {
     QStringList lines;
     for (const Command& command : kCommands)
-        lines << QString::fromUtf16(command.usage);
-    lines << QStringLiteral("faults: ") + FaultNames();
+        lines << QString::fromUtf16(command.usage).leftJustified(30) + QString::fromUtf16(command.meaning);
+    lines << QString() << QStringLiteral("Faults (PARAM and its default in brackets):");
+    QStringList faults;
+    for (const FaultInfo& info : AllFaults()) {
+        const QString parameter = QString::fromUtf16(info.parameterName);
+        faults << QString::fromUtf16(info.name)
+                      + (parameter.isEmpty() ? QString() : QStringLiteral(" [%1=%2]").arg(parameter).arg(info.defaultParameter));
+    }
+    lines << QStringLiteral("  ") + faults.join(QStringLiteral(", "));
+    lines << QStringLiteral("  bad-crc: Cedar and Modbus; bad-complement: Cedar; wrong-echo: all but the meter;")
+          << QStringLiteral("  hang-up closes the line instead of answering (replug brings it back).");
     return lines.join(u'\n');
 }
 
@@ -114,7 +128,7 @@ QString ControlCommands::Execute(const QString& commandLine)
         if (name != QStringView(command.name))
             continue;
         if (words.size() < command.minArguments || words.size() > command.maxArguments)
-            return Error(QStringLiteral("usage: ") + QString::fromUtf16(command.usage).simplified());
+            return Error(Usage(command.usage));
         return (this->*command.handler)(words);
     }
     return Error(QStringLiteral("unknown command %1; try help").arg(name));
@@ -140,7 +154,7 @@ QString ControlCommands::SetFault(const QStringList& arguments)
         rest.resize(rest.size() - 2);
     }
     if (rest.size() > 1 || (rest.size() == 1 && QStringView(info->parameterName).isEmpty()))
-        return Error(QStringLiteral("usage: fault NAME [PARAM] [times N]"));
+        return Error(Usage(kFaultUsage));
     if (rest.size() == 1) {
         const auto parameter = ParseUnsigned(rest[0], static_cast<uint32_t>(info->maxParameter));
         if (!parameter)

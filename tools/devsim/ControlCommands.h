@@ -25,6 +25,7 @@ private:
         int minArguments;
         int maxArguments;
         const char16_t* usage;
+        const char16_t* meaning;
         Handler handler;
     };
     static const Command kCommands[];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceFields.h"
+#include "DeviceAnswer.h"
 #include "RegisterMemory.h"
 
 // What one device family adds to the generic protocol device: its register map's initial

@@ -18,6 +18,11 @@ const FaultInfo kFaults[] = {
 
 } // namespace
 
+std::span<const FaultInfo> AllFaults()
+{
+    return kFaults;
+}
+
 const FaultInfo& InfoOf(Fault fault)
 {
     for (const FaultInfo& info : kFaults) {

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
 
 // Misbehaviours the simulated device shows on demand.
 enum class Fault {
@@ -39,6 +40,7 @@ struct FaultInfo {
     std::optional<FrameDamage> damage;
 };
 
+std::span<const FaultInfo> AllFaults();
 const FaultInfo& InfoOf(Fault fault);
 const FaultInfo* FindFault(QStringView name);
 // "none, no-reply, late, ..." for help texts and errors.

@@ -121,6 +121,11 @@ bool SimulatedLine::Link()
 
 void SimulatedLine::CloseLine()
 {
+    {
+        // Closed before the program can notice, so that nobody sees a dead line as open.
+        std::lock_guard lock(m_stateMutex);
+        m_open = false;
+    }
     m_pty->HangUp();
     m_outgoing.clear();
     {

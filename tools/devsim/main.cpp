@@ -160,8 +160,8 @@ Options ParseOptions(const QCoreApplication& app)
     options.fault = parser.value(QStringLiteral("fault"));
     options.meterReading = parser.value(QStringLiteral("meter-reading"));
     options.useStdin = !parser.isSet(QStringLiteral("no-stdin"));
-    if (!parser.isSet(QStringLiteral("verbose")))
-        QLoggingCategory::setFilterRules(QStringLiteral("tessel.devsim.debug=false"));
+    if (parser.isSet(QStringLiteral("verbose")))
+        QLoggingCategory::setFilterRules(QStringLiteral("tessel.devsim.debug=true"));
     return options;
 }
 
@@ -196,6 +196,9 @@ bool InstallSignalHandlers(const std::function<void()>& saveMemory)
     sigemptyset(&action.sa_mask);
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGUSR1})
         sigaction(signalNumber, &action, nullptr);
+    // A controlling test that went away must end us through stdin's end, not kill us
+    // mid-way with our link left behind.
+    std::signal(SIGPIPE, SIG_IGN);
     auto* notifier = new QSocketNotifier(fds[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [readEnd = fds[0], saveMemory] {
         char signalNumber = 0;
