@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DeviceFamily.h"
+#include "DeviceFault.h"
+#include "DevicePersonality.h"
+#include "RegisterMemory.h"
+#include "ReplyPlan.h"
+
+#include <memory>
+#include <vector>
+
+// The simulated device without its line: bytes in, replies out. It cuts the received
+// bytes into requests with its protocol personality, answers each from its register
+// memory (through the device family, if one is bound), spoils the reply as the current
+// fault asks, and logs request and reply. Not thread-safe: SimulatedLine serialises it.
+class DeviceEngine {
+public:
+    explicit DeviceEngine(std::unique_ptr<DevicePersonality> personality);
+    ~DeviceEngine();
+
+    DevicePersonality& Personality() { return *m_personality; }
+    template <class T>
+    T* PersonalityAs()
+    {
+        return dynamic_cast<T*>(m_personality.get());
+    }
+
+    RegisterMemory& Memory() { return m_memory; }
+    const RegisterMemory& Memory() const { return m_memory; }
+
+    // Binds a device family (or none) and gives it a cleared memory to initialise.
+    void SetFamily(std::unique_ptr<DeviceFamily> family);
+    DeviceFamily* Family() { return m_family.get(); }
+
+    // Refuses a fault whose frame damage this protocol has no place for, or a parameter
+    // outside the fault's range; error says why.
+    bool SetFault(const FaultSettings& settings, QString* error);
+    const FaultSettings& CurrentFault() const { return m_fault; }
+
+    // Takes received bytes and returns a plan for every request they complete.
+    std::vector<ReplyPlan> Receive(const QByteArray& bytes);
+
+    // A request begun but not finished; the line drops it after a silence.
+    bool HasPartialRequest() const { return !m_received.isEmpty(); }
+    void DiscardPartialRequest();
+
+private:
+    ReplyPlan Plan(const QByteArray& request);
+    void ApplyFault(ReplyPlan& plan);
+
+    std::unique_ptr<DevicePersonality> m_personality;
+    RegisterMemory m_memory;
+    std::unique_ptr<DeviceFamily> m_family;
+    FaultSettings m_fault;
+    QByteArray m_received;
+};
