@@ -4,6 +4,7 @@
 #include "CrtNumber.h"
 #include "Language.h"
 #include "MessageSeam.h"
+#include "OwnerWindow.h"
 #include "PageInfo.h"
 
 #include <QLabel>
@@ -122,12 +123,7 @@ QString CConfigObjProcess::DisplayName() const
 
 QWidget* CConfigObjProcess::MessageOwner() const
 {
-    for (QWidget* control : {ValueControl(), static_cast<QWidget*>(labelCheck), static_cast<QWidget*>(unitCtrl),
-                             captionCtrl, markCtrl}) {
-        if (control)
-            return control->window();
-    }
-    return nullptr;
+    return OwnerWindowOf({ValueControl(), labelCheck, unitCtrl, captionCtrl, markCtrl});
 }
 
 bool CConfigObjProcess::ShowError(const QString& text) const

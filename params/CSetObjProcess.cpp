@@ -3,6 +3,7 @@
 #include "CrtNumber.h"
 #include "Language.h"
 #include "MessageSeam.h"
+#include "OwnerWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -115,10 +116,5 @@ bool CSetObjProcess::IsTicked() const
 
 QWidget* CSetObjProcess::MessageOwner() const
 {
-    for (QWidget* control : {static_cast<QWidget*>(valueEdit), static_cast<QWidget*>(labelCheck),
-                             static_cast<QWidget*>(actionButton), extraCtrl, markCtrl}) {
-        if (control)
-            return control->window();
-    }
-    return nullptr;
+    return OwnerWindowOf({valueEdit, labelCheck, actionButton, extraCtrl, markCtrl});
 }
