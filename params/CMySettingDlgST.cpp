@@ -1,0 +1,248 @@
+#include "CMySettingDlgST.h"
+
+#include "CColorButton.h"
+#include "CConfigObjProcess.h"
+#include "CSetObjProcess.h"
+#include "CPageKeyHook.h"
+#include "KeyFilter.h"
+#include "Language.h"
+#include "ParamsLog.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Calibration values are decimal numbers; the digits-only kind takes a decimal point too.
+int PointKeyFilterKind(int inputKind)
+{
+    return inputKind == kInputDigits ? kInputDecimal : inputKind;
+}
+
+} // namespace
+
+CMySettingDlgST::CMySettingDlgST(CCommManager* manager, QWidget* parent)
+    : QWidget(parent), manager(manager)
+{
+    new CPageKeyHook(this, [this](QWidget* target, QKeyEvent* event) { return FilterKey(target, event); });
+    m_pollTimer.setInterval(kPollIntervalMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &CMySettingDlgST::OnPollTimer);
+}
+
+bool CMySettingDlgST::SaveAll()
+{
+    return SavePointsWith({"Saving Calibration Data...", "正在保存标定数据...",
+                           "Save Calibration Data Failure!", "数据保存失败！",
+                           "Save Calibration Data Complete!", "标定数据保存成功！", true});
+}
+
+bool CMySettingDlgST::CheckAndSave()
+{
+    return CheckAll() && SaveAll();
+}
+
+bool CMySettingDlgST::CheckAll()
+{
+    return CheckPointsWith({"Check Calibration Data...", "标定数据检查...", "数据有误，请重新标定"});
+}
+
+bool CMySettingDlgST::CheckPointsWith(const CheckTexts& texts)
+{
+    feedback.SetStatus(Tr(texts.checkingEnglish, texts.checkingChinese));
+    for (CSetObjProcess* point : std::as_const(pointsInfo.points)) {
+        point->ShowMark(false);
+        if (!point->IsTicked())
+            continue;
+        point->ScreenToValue();
+        if (!point->CheckCaliLimit()) {
+            qCInfo(lcParams) << "calibration check refused" << point->keyName;
+            feedback.SetStatus(IsEnglish() ? QStringLiteral("Wrong Data!Please Re-Calibrate!")
+                                           : point->captionChinese + QString::fromUtf8(texts.refusedChineseAfterCaption));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CMySettingDlgST::SavePointsWith(const SaveTexts& texts)
+{
+    feedback.StartProgress(static_cast<int>(pointsInfo.points.size()));
+    feedback.SetStatus(Tr(texts.savingEnglish, texts.savingChinese));
+    for (CSetObjProcess* point : std::as_const(pointsInfo.points)) {
+        if (!point->IsTicked())
+            continue;
+        point->ShowMark(true);
+        if (!point->SaveValue(manager)) {
+            qCInfo(lcParams) << "calibration save stopped at" << point->keyName;
+            feedback.SetStatus(Tr(texts.failedEnglish, texts.failedChinese));
+            return false;
+        }
+        if (texts.stepPerPoint)
+            feedback.StepProgress();
+    }
+    feedback.SetStatus(Tr(texts.completeEnglish, texts.completeChinese));
+    feedback.CompleteProgress();
+    return true;
+}
+
+void CMySettingDlgST::CheckPoints(PointsInfo& points, bool checked)
+{
+    for (CSetObjProcess* point : std::as_const(points.points)) {
+        if (point->labelCheck)
+            point->labelCheck->setChecked(checked);
+        point->EnableObj(checked);
+    }
+}
+
+void CMySettingDlgST::CheckVariables(VariablesInfo& variables, bool checked)
+{
+    for (CConfigObjProcess* variable : std::as_const(variables.variables)) {
+        if (variable->labelCheck)
+            variable->labelCheck->setChecked(checked);
+        variable->EnableObj(checked);
+    }
+}
+
+void CMySettingDlgST::EnablePoints(PointsInfo& points, bool enable)
+{
+    for (CSetObjProcess* point : std::as_const(points.points))
+        point->EnableObj(enable);
+}
+
+void CMySettingDlgST::EnableVariables(VariablesInfo& variables, bool enable)
+{
+    for (CConfigObjProcess* variable : std::as_const(variables.variables))
+        variable->EnableObj(enable);
+}
+
+void CMySettingDlgST::HighlightVariables(VariablesInfo& variables, bool on)
+{
+    for (CConfigObjProcess* variable : std::as_const(variables.variables))
+        variable->Highlight(on);
+}
+
+bool CMySettingDlgST::UploadVariables()
+{
+    for (CConfigObjProcess* variable : std::as_const(variablesInfo.variables)) {
+        if (!variable->IsTicked()) {
+            variable->Highlight(false);
+            continue;
+        }
+        if (variable->Upload(manager)) {
+            variable->ValueToScreen();
+            variable->Highlight(true);
+            continue;
+        }
+        // The device stopped answering: stop polling until the user ticks values again,
+        // instead of failing (and reporting) every second.
+        qCInfo(lcParams) << "read-back failed at" << variable->keyName << "- polling stops";
+        EnableVariables(variablesInfo, false);
+        CheckVariables(variablesInfo, false);
+        HighlightVariables(variablesInfo, false);
+    }
+    return true;
+}
+
+void CMySettingDlgST::UploadVariablesAgain()
+{
+    UploadVariables();
+}
+
+bool CMySettingDlgST::FilterKey(QWidget* target, QKeyEvent* event)
+{
+    return FilterTypedKey(target, event);
+}
+
+bool CMySettingDlgST::FilterTypedKey(QWidget* target, QKeyEvent* event)
+{
+    for (const CSetObjProcess* point : std::as_const(pointsInfo.points)) {
+        if (point->valueEdit && point->valueEdit == target)
+            return SwallowTypedKey(PointKeyFilterKind(point->inputKind), point->valueEdit->text(), *event, window());
+    }
+    return false;
+}
+
+void CMySettingDlgST::StartPolling()
+{
+    m_pollTimer.start(kPollIntervalMs);
+}
+
+void CMySettingDlgST::StopPolling()
+{
+    m_pollTimer.stop();
+}
+
+bool CMySettingDlgST::IsPolling() const
+{
+    return m_pollTimer.isActive();
+}
+
+void CMySettingDlgST::OnPollTimer()
+{
+    m_pollTimer.stop();
+    // A tick while a pass waits for the device (the page was hidden and shown meanwhile)
+    // must not start a second pass; the running one restarts the timer.
+    if (m_pollRunning)
+        return;
+    m_pollRunning = true;
+    UploadVariablesAgain();
+    m_pollRunning = false;
+    // A page hidden during the pass stays quiet until it is shown again.
+    if (isVisible())
+        StartPolling();
+}
+
+void CMySettingDlgST::TogglePoints(bool& flag, QAbstractButton* button, const ToggleCaptions& captions)
+{
+    const bool check = !flag;
+    CheckPoints(pointsInfo, check);
+    flag = check;
+    SetCaption(button, check ? captions.afterChecking : captions.afterClearing);
+}
+
+void CMySettingDlgST::ToggleVariables(bool& flag, QAbstractButton* button, const ToggleCaptions& captions)
+{
+    const bool check = !flag;
+    CheckVariables(variablesInfo, check);
+    flag = check;
+    SetCaption(button, check ? captions.afterChecking : captions.afterClearing);
+}
+
+void CMySettingDlgST::SetCaption(QAbstractButton* button, const QString& caption)
+{
+    if (button)
+        button->setText(caption);
+}
+
+void CMySettingDlgST::AddPoint(CSetObjProcess& point)
+{
+    point.ShowObj(true);
+    pointsInfo.points.append(&point);
+}
+
+void CMySettingDlgST::AddVariable(CConfigObjProcess& variable)
+{
+    variable.ShowObj(true);
+    variablesInfo.variables.append(&variable);
+}
+
+void CMySettingDlgST::InitialiseSelections()
+{
+    CheckPoints(pointsInfo, true);
+    EnablePoints(pointsInfo, true);
+    CheckVariables(variablesInfo, false);
+    EnableVariables(variablesInfo, false);
+}
+
+void CMySettingDlgST::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    StartPolling();
+}
+
+void CMySettingDlgST::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    StopPolling();
+}

@@ -1,0 +1,76 @@
+#include "CObjDatePickerProcess.h"
+
+#include "CrtNumber.h"
+#include "Language.h"
+
+#include <QDateEdit>
+#include <utility>
+
+namespace {
+
+// The text before the first "-" and the text after it (empty without a "-").
+std::pair<QString, QString> SplitAtFirstDash(const QString& text)
+{
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return {text, QString()};
+    return {text.left(dash), text.mid(dash + 1)};
+}
+
+bool Within(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+CObjDatePickerProcess::DateParts CObjDatePickerProcess::SplitDate(const QString& text)
+{
+    const auto [year, rest] = SplitAtFirstDash(text);
+    const auto [month, day] = SplitAtFirstDash(rest);
+    return {CrtToLong(year), CrtToLong(month), CrtToLong(day)};
+}
+
+QString CObjDatePickerProcess::FormatDate(const QDate& date)
+{
+    return QString::asprintf("%d-%d-%d", date.year(), date.month(), date.day());
+}
+
+bool CObjDatePickerProcess::ValueToScreen()
+{
+    if (!dateCtrl)
+        return false;
+    const DateParts parts = SplitDate(valueText);
+    // An impossible date leaves the picker where it was.
+    const QDate date(parts.year, parts.month, parts.day);
+    if (date.isValid())
+        dateCtrl->setDate(date);
+    UpdateTreeItem();
+    return true;
+}
+
+bool CObjDatePickerProcess::ScreenToValue()
+{
+    if (!dateCtrl)
+        return false;
+    valueText = FormatDate(dateCtrl->date());
+    return true;
+}
+
+QString CObjDatePickerProcess::GetScreenText()
+{
+    return dateCtrl ? FormatDate(dateCtrl->date()) : QString();
+}
+
+bool CObjDatePickerProcess::CheckValue()
+{
+    const DateParts parts = SplitDate(valueText);
+    if (Within(parts.month, 1, 12) && Within(parts.day, 1, 31) && Within(parts.year, 2000, 2100))
+        return true;
+    return ShowError(Tr("Data Error", "日期错误"));
+}
+
+QWidget* CObjDatePickerProcess::ValueControl() const
+{
+    return dateCtrl;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CConfigObjProcess.h"
+
+#include <QDate>
+
+// A parameter shown in a date picker (dateCtrl); its value text is "year-month-day"
+// without leading zeros, for example "2024-3-7".
+class CObjDatePickerProcess : public CConfigObjProcess {
+public:
+    bool ValueToScreen() override;
+    bool ScreenToValue() override;
+    QString GetScreenText() override;
+    // Year 2000..2100, month 1..12, day 1..31; anything else shows "Data Error".
+    bool CheckValue() override;
+    QWidget* ValueControl() const override;
+
+    struct DateParts {
+        int year;
+        int month;
+        int day;
+    };
+    // Splits at the first "-" into year and rest, and the rest at its first "-" into
+    // month and day; a missing part reads as 0.
+    static DateParts SplitDate(const QString& text);
+    static QString FormatDate(const QDate& date);
+};

@@ -1,0 +1,139 @@
+#include "CColorButton.h"
+#include "KeyFilter.h"
+#include "MessageRecorder.h"
+#include "ParamFakes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kIntegerOnlyChinese = "此参数只能输入整数！";
+
+struct KeyCase {
+    int kind;
+    const char* text;
+    char16_t typed;
+    bool allow;
+    bool integerMessage;
+};
+
+const KeyCase kKeyCases[] = {
+    // read-only: nothing, not even backspace
+    {1, "", u'5', false, false}, {1, "12", u'\b', false, false}, {1, "", u'.', false, false},
+    // integer
+    {2, "", u'7', true, false}, {2, "12", u'\b', true, false}, {2, "", u'-', true, false},
+    {2, "", u'+', true, false}, {2, "-1", u'-', false, false}, {2, "+1", u'-', false, false},
+    {2, "1", u'.', false, true}, {2, "1", u'a', false, false}, {2, "1", u' ', false, false},
+    // decimal
+    {3, "", u'-', true, false}, {3, "-1", u'-', false, false}, {3, "-1", u'+', false, false},
+    {3, "1", u'.', true, false}, {3, "1.", u'.', false, false}, {3, "1.5", u'9', true, false},
+    {3, "1", u'e', false, false}, {3, "1.5", u'\b', true, false},
+    // digits only
+    {4, "", u'0', true, false}, {4, "1", u'\b', true, false}, {4, "", u'-', false, false},
+    {4, "", u'+', false, false}, {4, "1", u'.', false, false}, {4, "1", u'x', false, false},
+    // no filter
+    {0, "-1.", u'-', true, false}, {0, "", u'x', true, false}, {5, "1.", u'.', true, false},
+    {255, "", u'中', true, false},
+};
+
+} // namespace
+
+TEST(KeyFilter, DecidesEveryCharacterClassPerInputKind)
+{
+    for (const KeyCase& c : kKeyCases) {
+        const KeyVerdict verdict = FilterTypedCharacter(c.kind, QString::fromUtf8(c.text), QChar(c.typed));
+        const QString where = QStringLiteral("kind %1 text '%2' typed '%3'").arg(c.kind).arg(c.text).arg(QChar(c.typed));
+        EXPECT_EQ(verdict.allow, c.allow) << where.toStdString();
+        EXPECT_EQ(!verdict.message.isEmpty(), c.integerMessage) << where.toStdString();
+    }
+}
+
+TEST(KeyFilter, DotInIntegerFieldExplainsInTheCurrentLanguage)
+{
+    {
+        LanguageScope english("English");
+        EXPECT_EQ(FilterTypedCharacter(2, u"1", u'.').message, QStringLiteral("Interger Only！"));
+    }
+    LanguageScope chinese("");
+    EXPECT_EQ(FilterTypedCharacter(2, u"1", u'.').message, QString::fromUtf8(kIntegerOnlyChinese));
+}
+
+class ConfigPageKeys : public ::testing::Test {
+protected:
+    ConfigPageKeys()
+    {
+        decimal.editCtrl = new QLineEdit(&page);
+        decimal.inputKind = kInputDecimal;
+        integer.editCtrl = new QLineEdit(&page);
+        integer.inputKind = kInputInteger;
+        typedCombo.comboCtrl = new QComboBox(&page);
+        typedCombo.comboCtrl->setEditable(true);
+        typedCombo.inputKind = kInputInteger;
+        readOnlyCombo.comboCtrl = new QComboBox(&page);
+        readOnlyCombo.comboCtrl->setEditable(true);
+        readOnlyCombo.inputKind = kInputReadOnly;
+        for (FakeParam* param : {&decimal, &integer, &typedCombo, &readOnlyCombo})
+            page.AddObject(*param);
+    }
+
+    MessageRecorder messages;
+    LanguageScope chinese{""};
+    QStringList calls;
+    TestConfigPage page{FakeManager()};
+    FakeParam decimal{calls, "Decimal"};
+    FakeParam integer{calls, "Integer"};
+    FakeParam typedCombo{calls, "TypedCombo"};
+    FakeParam readOnlyCombo{calls, "ReadOnlyCombo"};
+};
+
+TEST_F(ConfigPageKeys, DecimalFieldTakesOneSignAndOneDot)
+{
+    QTest::keyClicks(decimal.editCtrl, "-1-+..5x");
+    EXPECT_EQ(decimal.editCtrl->text(), QStringLiteral("-1.5"));
+    QTest::keyClick(decimal.editCtrl, Qt::Key_Backspace);
+    EXPECT_EQ(decimal.editCtrl->text(), QStringLiteral("-1."));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST_F(ConfigPageKeys, DotInIntegerFieldIsRefusedWithItsMessage)
+{
+    QTest::keyClicks(integer.editCtrl, "1.2");
+    EXPECT_EQ(integer.editCtrl->text(), QStringLiteral("12"));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Error|") + QString::fromUtf8(kIntegerOnlyChinese)});
+}
+
+TEST_F(ConfigPageKeys, EditableComboIsFilteredThroughItsEdit)
+{
+    QTest::keyClicks(typedCombo.comboCtrl, "3.4");
+    EXPECT_EQ(typedCombo.comboCtrl->currentText(), QStringLiteral("34"));
+    QTest::keyClicks(typedCombo.comboCtrl->lineEdit(), ".");
+    EXPECT_EQ(messages.Messages().size(), 2);
+
+    QTest::keyClicks(readOnlyCombo.comboCtrl, "12");
+    EXPECT_EQ(readOnlyCombo.comboCtrl->currentText(), QString());
+}
+
+TEST(SettingPageKeys, PointValueBoxesFilterDigitsKindAsDecimal)
+{
+    MessageRecorder messages;
+    QStringList calls;
+    TestSettingPage page(FakeManager());
+    FakePoint digits(calls, "Digits");
+    digits.valueEdit = new QLineEdit(&page);
+    digits.inputKind = kInputDigits;
+    FakePoint readOnly(calls, "ReadOnly");
+    readOnly.valueEdit = new QLineEdit(&page);
+    readOnly.inputKind = kInputReadOnly;
+    page.AddPoint(digits);
+    page.AddPoint(readOnly);
+
+    QTest::keyClicks(digits.valueEdit, "-1.2.5");
+    EXPECT_EQ(digits.valueEdit->text(), QStringLiteral("-1.25"));
+    readOnly.valueEdit->setText(QStringLiteral("7"));
+    QTest::keyClicks(readOnly.valueEdit, "12");
+    QTest::keyClick(readOnly.valueEdit, Qt::Key_Backspace);
+    EXPECT_EQ(readOnly.valueEdit->text(), QStringLiteral("7"));
+}
