@@ -8,6 +8,7 @@
 #include "LocalEntryFile.h"
 #include "ModelXmlReader.h"
 #include "SplashXmlReader.h"
+#include "XmlFile.h"
 
 #include <utility>
 
@@ -74,7 +75,7 @@ QList<ConfigSetLoader::Failure> ConfigSetLoader::Run(CConfigXmlData& data, bool 
         qCDebug(lcConfigFiles) << "reading" << path;
         if (step.read(path, data) || !step.englishFailure)
             continue;
-        failures.append({QString::fromLatin1(step.file), Tr(step.englishFailure, step.chineseFailure)});
+        failures.append({QString::fromLatin1(step.file), Tr(step.englishFailure, step.chineseFailure), LastXmlProblem()});
         if (stopAtFailure)
             break;
     }

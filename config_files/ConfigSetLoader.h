@@ -17,6 +17,7 @@ public:
     struct Failure {
         QString file;     // as listed by Files(), e.g. "ConfigFile/ConfigXML/ModelXml.xml"
         QString message;  // the program's message, in the language of that moment
+        QString detail;   // why, for the log and the check: "line 3, column 1: ..."
     };
 
     // baseDir holds ConfigFile/; empty means the current directory.

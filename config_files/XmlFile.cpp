@@ -20,6 +20,8 @@
 
 namespace {
 
+thread_local QString t_lastProblem;
+
 std::FILE* OpenFile(const QString& path, const char* mode)
 {
 #ifdef _WIN32
@@ -87,22 +89,25 @@ bool WriteDocument(const TiXmlDocument& document, const QString& path)
 
 bool LoadXmlFile(const QString& path, TiXmlDocument& document)
 {
+    t_lastProblem.clear();
     std::FILE* file = OpenFile(path, "rb");
     if (!file) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-        qCWarning(lcConfigFiles) << "cannot open" << path;
-        return false;
+    } else {
+        document.LoadFile(file, TIXML_ENCODING_LEGACY);
+        std::fclose(file);
     }
-    const bool loaded = document.LoadFile(file, TIXML_ENCODING_LEGACY);
-    std::fclose(file);
-    if (!loaded)
-        qCWarning(lcConfigFiles).noquote() << path << XmlErrorText(document);
-    return loaded;
+    if (!document.Error())
+        return true;
+    t_lastProblem = XmlErrorText(document);
+    qCWarning(lcConfigFiles).noquote() << path << t_lastProblem;
+    return false;
 }
 
 QString XmlErrorText(const TiXmlDocument& document)
 {
-    if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE)
+    // TinyXML knows no position for an error at the end of the text (a truncated file).
+    if (document.ErrorId() == TiXmlBase::TIXML_ERROR_OPENING_FILE || document.ErrorRow() < 1)
         return QString::fromLatin1(document.ErrorDesc());
     return QString::asprintf("line %d, column %d: %s", document.ErrorRow(), document.ErrorCol(),
                              document.ErrorDesc());
@@ -110,8 +115,14 @@ QString XmlErrorText(const TiXmlDocument& document)
 
 bool RejectXml(const QString& path, const TiXmlNode& node, const char* reason)
 {
-    qCWarning(lcConfigFiles).noquote() << QStringLiteral("%1 line %2: %3").arg(path).arg(node.Row()).arg(QLatin1String(reason));
+    t_lastProblem = QStringLiteral("line %1: %2").arg(node.Row()).arg(QLatin1String(reason));
+    qCWarning(lcConfigFiles).noquote() << path << t_lastProblem;
     return false;
+}
+
+QString LastXmlProblem()
+{
+    return t_lastProblem;
 }
 
 QString XmlValue(const char* ansiBytes)

@@ -12,12 +12,17 @@
 // reason is logged and kept in the document (XmlErrorText).
 bool LoadXmlFile(const QString& path, TiXmlDocument& document);
 
-// "line L, column C: description" of a document that failed to load or parse.
+// "line L, column C: description" of a document that failed to load or parse (only
+// the description when TinyXML knows no position).
 QString XmlErrorText(const TiXmlDocument& document);
 
 // Logs why a well-formed file is refused (naming the line of the offending node) and
 // returns false, for the readers' "return false" paths.
 bool RejectXml(const QString& path, const TiXmlNode& node, const char* reason);
+
+// Why the last file this thread failed to load or a reader refused did not read, e.g.
+// "line 3, column 1: Error reading end tag."; empty after a successful LoadXmlFile.
+QString LastXmlProblem();
 
 // Text of an element (its first child when that is text), decoded; empty when the
 // element has no text.
