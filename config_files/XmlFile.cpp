@@ -140,6 +140,11 @@ QString XmlText(const TiXmlElement& element)
     return XmlValue(element.GetText());
 }
 
+QString XmlAttribute(const TiXmlElement& element, const char* name)
+{
+    return XmlValue(element.Attribute(name));
+}
+
 int XmlInt(const char* ansiBytes)
 {
     return ConvertNumber(ansiBytes, [](QStringView text) { return CrtToLong(text); });

@@ -27,6 +27,8 @@ QString LastXmlProblem();
 // Text of an element (its first child when that is text), decoded; empty when the
 // element has no text.
 QString XmlText(const TiXmlElement& element);
+// Value of an attribute of the element, decoded; empty when the element lacks it.
+QString XmlAttribute(const TiXmlElement& element, const char* name);
 QString XmlValue(const char* ansiBytes);  // null reads as empty
 // Numbers as the C run-time converts them; no text reads as 0.
 int XmlInt(const char* ansiBytes);

@@ -103,6 +103,28 @@ TEST(XmlFile, ValuesAreDecodedFromCodePage936AndNumbersFollowTheRunTime)
     EXPECT_EQ(ToXmlBytes(QStringLiteral("Ω℃")), std::string("\xa6\xb8\xa1\xe6"));
 }
 
+TEST(XmlFile, AWrittenDocumentReadsBackThroughTheHelpers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/Parameters.xml");
+    TiXmlDocument written;
+    AddXmlDeclaration(written);
+    auto* root = new TiXmlElement("Root");
+    root->SetAttribute("name", ToXmlBytes(QStringLiteral("温度 < 100℃")));
+    written.LinkEndChild(root);
+    AddTextElement(*root, "DevID", QStringLiteral("变送器 & Ω"));
+    ASSERT_TRUE(SaveXmlFileAtomically(written, path));
+
+    TiXmlDocument read;
+    ASSERT_TRUE(LoadXmlFile(path, read));
+    EXPECT_TRUE(LastXmlProblem().isEmpty());
+    EXPECT_EQ(QByteArray(read.FirstChild()->ToDeclaration()->Encoding()), QByteArray("GB2312"));
+    EXPECT_EQ(XmlAttribute(*read.RootElement(), "name"), QStringLiteral("温度 < 100℃"));
+    EXPECT_EQ(XmlAttribute(*read.RootElement(), "none"), QString());
+    EXPECT_EQ(XmlText(*read.RootElement()->FirstChildElement("DevID")), QStringLiteral("变送器 & Ω"));
+    EXPECT_TRUE(ReadBytes(path).contains("<DevID>\xb1\xe4\xcb\xcd\xc6\xf7 &amp; \xa6\xb8</DevID>"));
+}
+
 TEST(XmlFile, LoadFailuresSayWhereAndWhy)
 {
     QTemporaryDir dir;
