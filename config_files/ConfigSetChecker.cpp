@@ -8,6 +8,7 @@
 #include "SplashXmlReader.h"
 
 #include <QDir>
+#include <algorithm>
 #include <utility>
 
 namespace {
