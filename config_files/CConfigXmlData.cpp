@@ -1,0 +1,7 @@
+#include "CConfigXmlData.h"
+
+CConfigXmlData& ConfigData()
+{
+    static CConfigXmlData data;
+    return data;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CConfigXmlData.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The engine of "tessel --check-config [DIR]": reads the configuration set of DIR (the
+// folder that contains ConfigFile/) as start-up would, describes what was read and lists
+// every problem a technician should fix before starting the program on it.
+class ConfigSetChecker {
+public:
+    struct Report {
+        QString text;
+        bool clean = false;  // no problem found
+    };
+
+    // dir: the folder that contains ConfigFile/; empty means the current directory.
+    static Report Check(const QString& dir);
+
+private:
+    explicit ConfigSetChecker(QString dir);
+
+    void ReadFiles();
+    void DescribeSettings();
+    void DescribeCatalogue();
+    void DescribePortTypes();
+    void DescribeGraduations();
+    void DescribeFlows();
+    void CheckCatalogue();
+    void CheckVersion(const QString& where, const ModelVersionRecord& version);
+    void CheckFlowsAreUsed();
+    Report Finish() const;
+
+    void Line(int indent, const QString& text);
+    void Problem(const QString& text);
+    bool WasRead(const QString& file) const;
+
+    QString m_dir;
+    CConfigXmlData m_data;
+    QSet<QString> m_unreadFiles;
+    QStringList m_lines;
+    QStringList m_problems;
+};
