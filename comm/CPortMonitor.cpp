@@ -33,6 +33,13 @@ void Check(bool applied, const QSerialPort& port, const char* what, const QVaria
                                       << port.errorString();
 }
 
+// Many lines have no modem controls (USB adapters without them, pseudo-terminals): not worth a warning.
+void CheckModemLine(bool applied, const QSerialPort& port, const char* what)
+{
+    if (!applied)
+        qCDebug(lcSerial).noquote() << port.portName() << "has no" << what << "line";
+}
+
 template <typename Map>
 const typename Map::mapped_type* Find(const Map& map, const typename Map::key_type& key)
 {
@@ -115,8 +122,8 @@ void CPortMonitor::ApplySettings(QSerialPort& port)
     Check(port.setFlowControl(QSerialPort::NoFlowControl), port, "flow control", QStringLiteral("none"));
     // DTR off and RTS on, as the devices' interface converters expect; a line without
     // modem controls (a pseudo-terminal) does not have them.
-    Check(port.setDataTerminalReady(false), port, "DTR", false);
-    Check(port.setRequestToSend(true), port, "RTS", true);
+    CheckModemLine(port.setDataTerminalReady(false), port, "DTR");
+    CheckModemLine(port.setRequestToSend(true), port, "RTS");
 }
 
 void CPortMonitor::OnReadyRead()
@@ -148,7 +155,7 @@ void CPortMonitor::OnError(int error)
     // re-open reports the missing port.
     // The close is queued because the error may be raised from inside the port's own code.
     if (m_port->isOpen())
-        qCWarning(lcSerial).noquote() << m_deviceName << "lost:" << m_port->errorString();
+        qCWarning(lcSerial).noquote() << m_deviceName << "lost, error" << error;
     QMetaObject::invokeMethod(
         m_port, [this] { if (m_port->isOpen()) m_port->close(); }, Qt::QueuedConnection);
 }

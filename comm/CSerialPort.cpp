@@ -24,7 +24,7 @@ bool CSerialPort::Open(unsigned portNumber, const SerialSettings& settings)
     Close();
     m_portNumber = portNumber;
     if (portNumber == 0 || !PortExists(static_cast<int>(portNumber))) {
-        qCWarning(lcSerial) << "no port" << portNumber;
+        qCDebug(lcSerial) << "no port" << portNumber;
         return false;
     }
     auto monitor = std::make_unique<CPortMonitor>(PortDeviceName(static_cast<int>(portNumber)), settings, this);
