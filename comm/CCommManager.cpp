@@ -63,7 +63,11 @@ CCommManager::CCommManager(ReplyTiming timing, QObject* parent) : QObject(parent
     connect(&m_port, &CSerialPort::portTxDone, this, &CCommManager::OnPortTxDone);
 }
 
-CCommManager::~CCommManager() = default;
+CCommManager::~CCommManager()
+{
+    // Before the members go: the port must not report anything to a half-destroyed manager.
+    m_port.Close();
+}
 
 // ---- Port management ----
 

@@ -44,8 +44,10 @@ void CSerialPort::Close()
     m_monitor->RequestShutdown();
     // The thread may be blocked handing a byte to this object, on this thread: handle it
     // (it is dropped, the port being closed) so that the thread can see the shutdown.
+    m_closing = true;
     while (!m_monitor->wait(QDeadlineTimer(kCloseSliceMs)))
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_closing = false;
     m_monitor.reset();
     qCDebug(lcSerial) << "closed port" << m_portNumber;
 }
@@ -86,5 +88,6 @@ void CSerialPort::DeliverByte(quint8 byte)
 
 void CSerialPort::DeliverTxDone()
 {
-    emit portTxDone(m_portNumber);
+    if (!m_closing)
+        emit portTxDone(m_portNumber);
 }

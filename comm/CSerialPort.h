@@ -52,5 +52,6 @@ private:
 
     unsigned m_portNumber = 0;
     State m_state = State::Closed;
+    bool m_closing = false; // nothing is reported while Close waits for the thread
     std::unique_ptr<CPortMonitor> m_monitor;
 };

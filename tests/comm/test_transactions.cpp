@@ -315,3 +315,21 @@ TEST_F(MeterLinkTest, ReadsTheMeterValue)
     EXPECT_DOUBLE_EQ(value, 0.0025);
     EXPECT_EQ(Requests(), QList<QByteArray>{"\r\n:fetch?"});
 }
+
+TEST_F(MeterLinkTest, QueryStartedDuringARetryIsRefused)
+{
+    // The multimeter's manager stays busy over all its attempts, not only until the first
+    // reply timer, so a second query cannot run in the middle of the first one's retries.
+    Answer(9, Silence());
+    ASSERT_TRUE(OpenPort());
+    bool nestedResult = true;
+    QTimer::singleShot(200, [&] { // within the second attempt
+        QString nestedReply;
+        nestedResult = manager.QueryMeter(QStringLiteral(":fetch?"), nestedReply);
+    });
+    QString reply;
+    EXPECT_FALSE(manager.QueryMeter(QStringLiteral(":fetch?"), reply));
+    EXPECT_FALSE(nestedResult);
+    EXPECT_EQ(Requests().size(), 3);
+    EXPECT_EQ(messages.Texts(), QStringList{"error|Communication failure"});
+}
