@@ -176,7 +176,7 @@ void CCommManager::OnReplyTimer()
 
 QString CCommManager::LinkName() const
 {
-    return QStringLiteral("COM%1").arg(m_port.PortNumber());
+    return QString::asprintf("COM%u", m_port.PortNumber());
 }
 
 QString CCommManager::CurrentModelProtocol()

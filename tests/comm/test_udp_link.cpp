@@ -120,3 +120,18 @@ TEST_F(UdpLinkTest, PortInUseFailsToBindAndAFreeOneWorksAfterwards)
     EXPECT_TRUE(second.Open());
     EXPECT_TRUE(link.Open()); // re-opening on its own port releases it first
 }
+
+TEST_F(UdpLinkTest, EveryDatagramOfABurstIsReported)
+{
+    QStringList texts;
+    QObject::connect(&link, &CUdpLink::readable, [&] {
+        if (link.Receive())
+            texts.append(link.receivedText);
+    });
+    for (const char* text : {"one", "two", "three"})
+        station.writeDatagram(text, kLoopback, static_cast<quint16>(link.localPort));
+    QSignalSpy readable(&link, &CUdpLink::readable);
+    while (texts.size() < 3 && readable.wait(1000)) {
+    }
+    EXPECT_EQ(texts, (QStringList{"one", "two", "three"}));
+}
