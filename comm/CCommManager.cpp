@@ -1,0 +1,404 @@
+#include "CCommManager.h"
+
+#include "CConfigXmlData.h"
+#include "CodePage.h"
+#include "CommLog.h"
+#include "Language.h"
+#include "MessageSeam.h"
+#include "ProtocolTable.h"
+
+#include <QEventLoop>
+#include <QThread>
+
+#include <algorithm>
+#include <bit>
+
+// How a wrapper recovers between attempts and what it says when it gives up.
+struct CommRetryPolicy {
+    bool reopenPort;                // Regular, Cedar, multimeter: re-open; Modbus: pause only
+    const char* initFailureEnglish; // when the re-open fails
+    const char* failureEnglish;     // when all attempts failed
+};
+
+namespace {
+constexpr int kAttempts = 3;
+constexpr int kRecoveryPauseMs = 50;
+constexpr int kHighestPortNumber = 32;
+
+constexpr CommRetryPolicy kReopening{true, "Serial initialization failure", "Communication failure"};
+constexpr CommRetryPolicy kReopeningCedarByteWrite{true, "SerialPort Initialize failed", "Communication failure"};
+constexpr CommRetryPolicy kReopeningCedarFloatRead{true, "Serial initialization failure", "Communication failure "};
+constexpr CommRetryPolicy kPausing{false, "", "Communication failure"};
+
+struct Bytes16 {
+    uint8_t high;
+    uint8_t low;
+};
+
+// High byte = value / 256, low byte = value remainder 256 (C truncation), each kept to
+// its low 8 bits: for 0..65535 the two halves of the value.
+Bytes16 Split16(int value)
+{
+    return {static_cast<uint8_t>(value / 256), static_cast<uint8_t>(value % 256)};
+}
+
+std::array<uint8_t, 4> BigEndian32(quint32 value)
+{
+    return {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+            static_cast<uint8_t>(value)};
+}
+
+quint32 FromBigEndian32(const std::array<uint8_t, 4>& bytes)
+{
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
+}
+} // namespace
+
+CCommManager::CCommManager(ReplyTiming timing, QObject* parent) : QObject(parent), m_timing(timing)
+{
+    m_replyTimer.setSingleShot(true);
+    m_replyTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_replyTimer, &QTimer::timeout, this, &CCommManager::OnReplyTimer);
+    connect(&m_port, &CSerialPort::portRxChar, this, &CCommManager::OnPortRxChar);
+    connect(&m_port, &CSerialPort::portTxDone, this, &CCommManager::OnPortTxDone);
+}
+
+CCommManager::~CCommManager()
+{
+    // Before the members go: the port must not report anything to a half-destroyed manager.
+    m_port.Close();
+}
+
+// ---- Port management ----
+
+bool CCommManager::OpenPort(int portNumber, const QString& portName, int baudRate, const QString& parity,
+                            int dataBits, int stopBits)
+{
+    const SerialSettings settings{baudRate, parity, dataBits, stopBits};
+    if (!m_port.Open(static_cast<unsigned>(std::max(portNumber, 0)), settings))
+        return false;
+    m_portNumber = portNumber;
+    m_portName = portName;
+    m_settings = settings;
+    return true;
+}
+
+bool CCommManager::ReopenPort()
+{
+    return m_port.Open(static_cast<unsigned>(std::max(m_portNumber, 0)), m_settings);
+}
+
+void CCommManager::ClosePort()
+{
+    m_port.Close();
+}
+
+bool CCommManager::EnumeratePorts(const QString& portName, int baudRate, const QString& parity, int dataBits,
+                                  int stopBits)
+{
+    m_availablePorts.clear();
+    if (!m_owner)
+        return false;
+    for (int number = 1; number <= kHighestPortNumber; ++number) {
+        if (OpenPort(number, portName, baudRate, parity, dataBits, stopBits)) {
+            m_availablePorts.append(number);
+            m_port.Close();
+        }
+    }
+    return true;
+}
+
+// ---- One transaction ----
+
+bool CCommManager::Transact(const QString& protocol)
+{
+    if (m_port.PortNumber() == 0) {
+        ShowMessage(m_owner, Tr("Serial unselected！", "串口未选定！"), QStringLiteral("error"));
+        return false;
+    }
+    const ProtocolEntry* entry = FindProtocol(protocol);
+    if (!entry || !entry->build) {
+        // Nothing would be written, so no reply could ever end the wait.
+        qCWarning(lcSerial).noquote() << LinkName() << "no frame for protocol" << protocol;
+        return false;
+    }
+    QByteArray frame;
+    if (!entry->build(*this, frame))
+        return false;
+
+    m_port.ResumeMonitor();
+    m_rxBuffer.clear();
+    m_waiting = true;
+    LogFrame("tx", LinkName(), frame);
+    m_port.QueueWrite(frame);
+    // The port reports the written frame and the timer restarts then; starting it here
+    // too makes sure the wait ends even if that report never came.
+    m_replyTimer.start(m_timing.noReplyMs);
+    WaitForReply();
+    m_port.SuspendMonitor();
+    LogFrame("rx", LinkName(), m_rxBuffer);
+    return entry->parse(*this, m_rxBuffer);
+}
+
+void CCommManager::WaitForReply()
+{
+    QEventLoop loop;
+    m_waitLoop = &loop;
+    loop.exec();
+    m_waitLoop = nullptr;
+    if (m_waiting) {
+        // The application is quitting: the loop ended without a reply.
+        m_waiting = false;
+        m_replyTimer.stop();
+    }
+}
+
+void CCommManager::OnPortRxChar(quint8 byte, unsigned portNumber)
+{
+    if (portNumber != m_port.PortNumber() || !m_waiting)
+        return;
+    m_rxBuffer.append(static_cast<char>(byte));
+    m_replyTimer.start(m_timing.silenceMs);
+}
+
+void CCommManager::OnPortTxDone(unsigned portNumber)
+{
+    if (portNumber == m_port.PortNumber())
+        m_replyTimer.start(m_timing.noReplyMs);
+}
+
+void CCommManager::OnReplyTimer()
+{
+    m_waiting = false;
+    if (m_waitLoop)
+        m_waitLoop->quit();
+}
+
+QString CCommManager::LinkName() const
+{
+    return QString::asprintf("COM%u", m_port.PortNumber());
+}
+
+QString CCommManager::CurrentModelProtocol()
+{
+    return ConfigData().currentModel.seiralPortType;
+}
+
+// ---- Wrappers ----
+
+bool CCommManager::RunWrapper(const QString& protocol, const CommRetryPolicy& policy,
+                              const std::function<void()>& fillRequest, const std::function<void()>& takeResult)
+{
+    if (m_busy)
+        return false;
+    m_busy = true;
+    fillRequest();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (Transact(protocol)) {
+            takeResult();
+            m_busy = false;
+            return true;
+        }
+        if (!Recover(policy))
+            break;
+    }
+    m_busy = false;
+    ShowMessage(m_owner, Tr(policy.failureEnglish, "通讯失败"), QStringLiteral("error"));
+    return false;
+}
+
+bool CCommManager::Recover(const CommRetryPolicy& policy)
+{
+    if (policy.reopenPort && !ReopenPort()) {
+        ShowMessage(m_owner, Tr(policy.initFailureEnglish, "串口初始化失败"), QStringLiteral("ERROR"));
+        return false;
+    }
+    QThread::msleep(kRecoveryPauseMs);
+    return true;
+}
+
+namespace {
+void FillCedar(CedarRequest& request, int address, int command, const std::array<uint8_t, 4>* data)
+{
+    const Bytes16 addr = Split16(address);
+    request.command = static_cast<uint8_t>(command);
+    request.addrHigh = addr.high;
+    request.addrLow = addr.low;
+    if (data) // reads carry the data bytes of the previous request
+        request.data = *data;
+}
+
+void FillRegular(RegularRequest& request, int address, int command)
+{
+    const Bytes16 addr = Split16(address);
+    request.command = static_cast<uint8_t>(command);
+    request.addrHigh = addr.high;
+    request.addrLow = addr.low;
+}
+} // namespace
+
+bool CCommManager::WriteCedarByte(int address, int command, quint8 value)
+{
+    const std::array<uint8_t, 4> data = {value, 0, 0, 0};
+    return RunWrapper(kCedarProtocol, kReopeningCedarByteWrite,
+                      [&] { FillCedar(cedarRequest, address, command, &data); }, [] {});
+}
+
+bool CCommManager::WriteCedarWord(int address, int command, quint16 value)
+{
+    const std::array<uint8_t, 4> data = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 0, 0};
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, &data); }, [] {});
+}
+
+bool CCommManager::WriteCedarDword(int address, int command, quint32 value)
+{
+    const std::array<uint8_t, 4> data = BigEndian32(value);
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, &data); }, [] {});
+}
+
+bool CCommManager::WriteCedarFloat(int address, int command, float value)
+{
+    const std::array<uint8_t, 4> data = BigEndian32(std::bit_cast<quint32>(value));
+    return RunWrapper(CurrentModelProtocol(), kReopening, [&] { FillCedar(cedarRequest, address, command, &data); },
+                      [] {});
+}
+
+bool CCommManager::ReadCedarByte(int address, int command, quint8& value)
+{
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, nullptr); },
+                      [&] { value = cedarReply.data[0]; });
+}
+
+bool CCommManager::ReadCedarWord(int address, int command, quint16& value)
+{
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, nullptr); },
+                      [&] { value = static_cast<quint16>(cedarReply.data[0] * 256 + cedarReply.data[1]); });
+}
+
+bool CCommManager::ReadCedarDword(int address, int command, quint32& value)
+{
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, nullptr); },
+                      [&] { value = FromBigEndian32(cedarReply.data); });
+}
+
+bool CCommManager::ReadCedarFloat(int address, int command, float& value)
+{
+    return RunWrapper(CurrentModelProtocol(), kReopeningCedarFloatRead,
+                      [&] { FillCedar(cedarRequest, address, command, nullptr); },
+                      [&] { value = std::bit_cast<float>(FromBigEndian32(cedarReply.data)); });
+}
+
+bool CCommManager::WriteRegularBytes(int address, int command, quint8 dataHigh, quint8 dataLow)
+{
+    return RunWrapper(kRegularProtocol, kReopening,
+                      [&] {
+                          FillRegular(regRequest, address, command);
+                          regRequest.dataHigh = dataHigh;
+                          regRequest.dataLow = dataLow;
+                      },
+                      [] {});
+}
+
+bool CCommManager::WriteRegularParam(int address, int command, int value)
+{
+    const Bytes16 data = Split16(value);
+    return WriteRegularBytes(address, command, data.high, data.low);
+}
+
+bool CCommManager::ReadRegularBytes(int address, int command, quint8* dataHigh, quint8* dataLow)
+{
+    return RunWrapper(kRegularProtocol, kReopening, [&] { FillRegular(regRequest, address, command); },
+                      [&] {
+                          if (dataHigh)
+                              *dataHigh = regReply.dataHigh;
+                          if (dataLow)
+                              *dataLow = regReply.dataLow;
+                      });
+}
+
+bool CCommManager::ReadRegularParam(int address, int command, int& value)
+{
+    return RunWrapper(kRegularProtocol, kReopening, [&] { FillRegular(regRequest, address, command); },
+                      [&] { value = regReply.dataHigh * 256 + regReply.dataLow; });
+}
+
+bool CCommManager::SendRegularRequest()
+{
+    return RunWrapper(kRegularProtocol, kReopening, [] {}, [] {});
+}
+
+namespace {
+void FillModbusWrite(ModbusRequest& request, int slave, int function, int reg, quint16 value)
+{
+    const Bytes16 regBytes = Split16(reg);
+    request.slave = static_cast<uint8_t>(slave);
+    request.function = static_cast<uint8_t>(function);
+    request.regHigh = regBytes.high;
+    request.regLow = regBytes.low;
+    request.valueHigh = static_cast<uint8_t>(value >> 8);
+    request.valueLow = static_cast<uint8_t>(value);
+}
+
+void FillModbusRead(ModbusRequest& request, int slave, int function, int start, int count)
+{
+    const Bytes16 startBytes = Split16(start);
+    const Bytes16 countBytes = Split16(count);
+    request.slave = static_cast<uint8_t>(slave);
+    request.function = static_cast<uint8_t>(function);
+    request.startHigh = startBytes.high;
+    request.startLow = startBytes.low;
+    request.countHigh = countBytes.high;
+    request.countLow = countBytes.low;
+}
+
+quint16 ReplyWord(const QByteArray& data, int index)
+{
+    return static_cast<quint16>(static_cast<uint8_t>(data[2 * index]) * 256 + static_cast<uint8_t>(data[2 * index + 1]));
+}
+} // namespace
+
+bool CCommManager::WriteModbusRegister(int slave, int function, int reg, quint16 value)
+{
+    return RunWrapper(CurrentModelProtocol(), kPausing,
+                      [&] { FillModbusWrite(modbusRequest, slave, function, reg, value); }, [] {});
+}
+
+bool CCommManager::ReadModbusRegisters(int slave, int count, int function, int start, QList<quint16>& words)
+{
+    words.resize(std::max(count, 0));
+    return RunWrapper(CurrentModelProtocol(), kPausing,
+                      [&] { FillModbusRead(modbusRequest, slave, function, start, count); },
+                      [&] {
+                          // The reply's count byte only matches the low byte of the count
+                          // asked for: never read past the registers it holds.
+                          const int held = static_cast<int>(std::min<qsizetype>(words.size(), modbusReply.data.size() / 2));
+                          for (int i = 0; i < held; ++i)
+                              words[i] = ReplyWord(modbusReply.data, i);
+                      });
+}
+
+bool CCommManager::ReadModbusRegister(int slave, int function, int reg, quint16& value)
+{
+    QList<quint16> words;
+    if (!ReadModbusRegisters(slave, 1, function, reg, words))
+        return false;
+    value = words.value(0);
+    return true;
+}
+
+bool CCommManager::SendModbusNoReply(int slave, int function, int reg, quint16 value)
+{
+    if (m_busy)
+        return false;
+    m_busy = true;
+    FillModbusWrite(modbusRequest, slave, function, reg, value);
+    Transact(CurrentModelProtocol()); // the device does not answer this one
+    m_busy = false;
+    return true;
+}
+
+bool CCommManager::QueryMeter(const QString& command, QString& reply)
+{
+    return RunWrapper(kMeterProtocol, kReopening, [&] { meterCommand = ToAnsi(command); },
+                      [&] { reply = meterReply; });
+}

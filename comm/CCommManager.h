@@ -1,0 +1,124 @@
+#pragma once
+
+#include "CSerialPort.h"
+#include "CedarFrame.h"
+#include "ModbusFrame.h"
+#include "RegularFrame.h"
+#include "MeterFrame.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QEventLoop;
+class QWidget;
+struct CommRetryPolicy;
+
+// When a reply is complete: silenceMs after its last byte, or noReplyMs after the request
+// was written when nothing comes at all.
+struct ReplyTiming {
+    int silenceMs;
+    int noReplyMs;
+};
+inline constexpr ReplyTiming kDeviceReplyTiming{30, 300};
+inline constexpr ReplyTiming kMeterReplyTiming{30, 100};
+
+// Runs request/response transactions over one serial port. A transaction is named by its
+// protocol (see ProtocolTable): the protocol's builder makes the frame from the request
+// fields, the port writes it, a nested event loop waits until the reply is complete, and
+// the protocol's parser fills the reply fields. The wrappers on top make up to three
+// attempts, recover the port between them and tell the user when all failed.
+//
+// The receive side (OnPortRxChar, OnPortTxDone and the reply timer) belongs to the manager
+// itself; the port's notifications are connected to it.
+class CCommManager : public QObject {
+    Q_OBJECT
+public:
+    explicit CCommManager(ReplyTiming timing = kDeviceReplyTiming, QObject* parent = nullptr);
+    ~CCommManager() override;
+
+    // The window that owns this manager's messages (may be null).
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+    QWidget* Owner() const { return m_owner; }
+
+    // Port management.
+    bool OpenPort(int portNumber, const QString& portName, int baudRate, const QString& parity, int dataBits,
+                  int stopBits);
+    bool ReopenPort();
+    void ClosePort();
+    bool EnumeratePorts(const QString& portName, int baudRate, const QString& parity, int dataBits, int stopBits);
+    const QList<int>& AvailablePorts() const { return m_availablePorts; }
+    int PortNumber() const { return m_portNumber; }
+    const QString& PortName() const { return m_portName; }
+    CSerialPort& Port() { return m_port; }
+
+    // One transaction, one attempt, no message except "Serial unselected！".
+    bool Transact(const QString& protocol);
+
+    // Wrappers. All return false at once, sending nothing, while another wrapper of this
+    // manager runs (e.g. one started from a timer inside a transaction's wait).
+    bool WriteCedarByte(int address, int command, quint8 value);
+    bool WriteCedarWord(int address, int command, quint16 value);
+    bool WriteCedarDword(int address, int command, quint32 value);
+    bool WriteCedarFloat(int address, int command, float value);
+    bool ReadCedarByte(int address, int command, quint8& value);
+    bool ReadCedarWord(int address, int command, quint16& value);
+    bool ReadCedarDword(int address, int command, quint32& value);
+    bool ReadCedarFloat(int address, int command, float& value);
+    bool WriteRegularBytes(int address, int command, quint8 dataHigh, quint8 dataLow);
+    bool WriteRegularParam(int address, int command, int value);
+    bool ReadRegularBytes(int address, int command, quint8* dataHigh, quint8* dataLow);
+    bool ReadRegularParam(int address, int command, int& value);
+    bool SendRegularRequest();
+    bool WriteModbusRegister(int slave, int function, int reg, quint16 value);
+    bool ReadModbusRegisters(int slave, int count, int function, int start, QList<quint16>& words);
+    bool ReadModbusRegister(int slave, int function, int reg, quint16& value);
+    bool SendModbusNoReply(int slave, int function, int reg, quint16 value);
+    bool QueryMeter(const QString& command, QString& reply);
+
+    bool IsBusy() const { return m_busy; }
+    bool IsWaiting() const { return m_waiting; }
+    const QByteArray& RxBuffer() const { return m_rxBuffer; }
+
+    // Request and reply fields: a caller may set request fields before SendRegularRequest
+    // and read reply fields after any successful transaction. A wrapper leaves every
+    // request field it does not set as the previous request left it.
+    RegularRequest regRequest;
+    RegularReply regReply;
+    QByteArray meterCommand;
+    QString meterReply;
+    CedarRequest cedarRequest;
+    CedarReply cedarReply;
+    ModbusRequest modbusRequest;
+    ModbusReply modbusReply;
+
+public slots:
+    void OnPortRxChar(quint8 byte, unsigned portNumber);
+    void OnPortTxDone(unsigned portNumber);
+
+private:
+    bool RunWrapper(const QString& protocol, const CommRetryPolicy& policy, const std::function<void()>& fillRequest,
+                    const std::function<void()>& takeResult);
+    bool Recover(const CommRetryPolicy& policy);
+    void WaitForReply();
+    void OnReplyTimer();
+    QString LinkName() const;
+    static QString CurrentModelProtocol();
+
+    int m_portNumber = 0;
+    QString m_portName;
+    SerialSettings m_settings;
+    CSerialPort m_port;
+    QWidget* m_owner = nullptr;
+    QList<int> m_availablePorts;
+    QByteArray m_rxBuffer;
+    bool m_waiting = false;
+    bool m_busy = false;
+    const ReplyTiming m_timing;
+    QTimer m_replyTimer;
+    QEventLoop* m_waitLoop = nullptr;
+};

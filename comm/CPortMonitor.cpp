@@ -1,0 +1,185 @@
+#include "CPortMonitor.h"
+
+#include "CSerialPort.h"
+#include "CommLog.h"
+
+#include <QSerialPort>
+#include <QVariant>
+
+#include <map>
+
+namespace {
+// A frame is a few dozen bytes; a line that cannot take them within this time is broken.
+constexpr int kWriteTimeoutMs = 1000;
+
+const std::map<QChar, QSerialPort::Parity> kParities = {
+    {QLatin1Char('N'), QSerialPort::NoParity},   {QLatin1Char('E'), QSerialPort::EvenParity},
+    {QLatin1Char('O'), QSerialPort::OddParity},  {QLatin1Char('M'), QSerialPort::MarkParity},
+    {QLatin1Char('S'), QSerialPort::SpaceParity},
+};
+
+const std::map<int, QSerialPort::StopBits> kStopBits = {
+    {0, QSerialPort::OneStop}, {1, QSerialPort::OneStop}, {2, QSerialPort::TwoStop}};
+
+const std::map<int, QSerialPort::DataBits> kDataBits = {
+    {5, QSerialPort::Data5}, {6, QSerialPort::Data6}, {7, QSerialPort::Data7}, {8, QSerialPort::Data8}};
+
+// A setting the port refuses (a pseudo-terminal has no parity, for instance) is logged and
+// otherwise ignored: the port is open and may well work with the rest.
+void Check(bool applied, const QSerialPort& port, const char* what, const QVariant& value)
+{
+    if (!applied)
+        qCWarning(lcSerial).noquote() << port.portName() << "refused" << what << value.toString() << ":"
+                                      << port.errorString();
+}
+
+// Many lines have no modem controls (USB adapters without them, pseudo-terminals): not worth a warning.
+void CheckModemLine(bool applied, const QSerialPort& port, const char* what)
+{
+    if (!applied)
+        qCDebug(lcSerial).noquote() << port.portName() << "has no" << what << "line";
+}
+
+template <typename Map>
+const typename Map::mapped_type* Find(const Map& map, const typename Map::key_type& key)
+{
+    const auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+} // namespace
+
+CPortMonitor::CPortMonitor(const QString& deviceName, const SerialSettings& settings, CSerialPort* receiver)
+    : m_deviceName(deviceName), m_settings(settings), m_receiver(receiver)
+{
+}
+
+CPortMonitor::~CPortMonitor()
+{
+    RequestShutdown();
+    wait();
+}
+
+bool CPortMonitor::WaitUntilOpened()
+{
+    m_openAttempted.acquire();
+    return m_opened;
+}
+
+void CPortMonitor::QueueWrite(const QByteArray& bytes)
+{
+    QMetaObject::invokeMethod(m_port, [this, bytes] { FlushWrite(bytes); }, Qt::QueuedConnection);
+}
+
+void CPortMonitor::RequestShutdown()
+{
+    m_shutdown = true;
+    m_delivering = false;
+    quit();
+}
+
+void CPortMonitor::run()
+{
+    QSerialPort port;
+    m_opened = OpenPort(port);
+    if (m_opened) {
+        m_port = &port;
+        connect(&port, &QSerialPort::readyRead, &port, [this] { OnReadyRead(); });
+        connect(&port, &QSerialPort::errorOccurred, &port, [this](QSerialPort::SerialPortError error) { OnError(error); });
+    }
+    m_openAttempted.release();
+    if (m_opened && !m_shutdown)
+        exec();
+    m_port = nullptr;
+}
+
+bool CPortMonitor::OpenPort(QSerialPort& port)
+{
+    port.setPortName(m_deviceName);
+    // Open with the defaults first and apply the settings afterwards, one by one, so that a
+    // refused setting cannot make the open itself fail.
+    if (!port.open(QIODevice::ReadWrite)) {
+        qCWarning(lcSerial).noquote() << "cannot open" << m_deviceName << ":" << port.errorString();
+        return false;
+    }
+    ApplySettings(port);
+    port.clear(QSerialPort::AllDirections);
+    port.clearError();
+    qCDebug(lcSerial).noquote() << "opened" << m_deviceName << m_settings.baudRate << m_settings.parity
+                                << m_settings.dataBits << m_settings.stopBits;
+    return true;
+}
+
+void CPortMonitor::ApplySettings(QSerialPort& port)
+{
+    Check(port.setBaudRate(m_settings.baudRate), port, "baud rate", m_settings.baudRate);
+    const QChar parityLetter = m_settings.parity.isEmpty() ? QChar() : m_settings.parity.front().toUpper();
+    const auto* parity = Find(kParities, parityLetter);
+    Check(parity && port.setParity(*parity), port, "parity", m_settings.parity);
+    const auto* dataBits = Find(kDataBits, m_settings.dataBits);
+    Check(dataBits && port.setDataBits(*dataBits), port, "data bits", m_settings.dataBits);
+    const auto* stopBits = Find(kStopBits, m_settings.stopBits);
+    Check(stopBits && port.setStopBits(*stopBits), port, "stop bits", m_settings.stopBits);
+    Check(port.setFlowControl(QSerialPort::NoFlowControl), port, "flow control", QStringLiteral("none"));
+    // DTR off and RTS on, as the devices' interface converters expect; a line without
+    // modem controls (a pseudo-terminal) does not have them.
+    CheckModemLine(port.setDataTerminalReady(false), port, "DTR");
+    CheckModemLine(port.setRequestToSend(true), port, "RTS");
+}
+
+void CPortMonitor::OnReadyRead()
+{
+    // Bytes read during a write are delivered after its completion has been reported.
+    if (m_writing || !m_port)
+        return;
+    while (!m_shutdown && m_port->bytesAvailable() > 0) {
+        if (!m_delivering) {
+            qCDebug(lcSerial).noquote() << m_deviceName << "dropped outside a transaction:" << m_port->readAll().toHex(' ');
+            return;
+        }
+        char byte = 0;
+        if (!m_port->getChar(&byte))
+            return;
+        // Synchronous: the owner has handled this byte before the next one is read.
+        QMetaObject::invokeMethod(
+            m_receiver, [receiver = m_receiver, byte] { receiver->DeliverByte(static_cast<quint8>(byte)); },
+            Qt::BlockingQueuedConnection);
+    }
+}
+
+void CPortMonitor::OnError(int error)
+{
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    // The device is gone (unplugged, line hung up). Reading on would spin on the same error;
+    // close instead: later writes fail, their transactions time out and the manager's
+    // re-open reports the missing port.
+    // The close is queued because the error may be raised from inside the port's own code.
+    if (m_port->isOpen())
+        qCWarning(lcSerial).noquote() << m_deviceName << "lost, error" << error;
+    QMetaObject::invokeMethod(
+        m_port, [this] { if (m_port->isOpen()) m_port->close(); }, Qt::QueuedConnection);
+}
+
+void CPortMonitor::FlushWrite(const QByteArray& bytes)
+{
+    m_writing = true;
+    bool written = false;
+    if (m_port->isOpen()) {
+        // Whatever came in since the last transaction is stale: it must not be taken for
+        // the reply to this request.
+        m_port->clear(QSerialPort::AllDirections);
+        written = m_port->write(bytes) == bytes.size();
+        m_port->flush();
+        while (written && m_port->bytesToWrite() > 0)
+            written = m_port->waitForBytesWritten(kWriteTimeoutMs);
+    }
+    if (!written)
+        qCWarning(lcSerial).noquote() << m_deviceName << "write failed:" << m_port->errorString();
+    m_writing = false;
+    if (m_shutdown)
+        return;
+    // Reported whether or not the write succeeded, so that the reply wait always ends.
+    QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->DeliverTxDone(); },
+                              Qt::BlockingQueuedConnection);
+    OnReadyRead();
+}

@@ -1,0 +1,76 @@
+#include "ProtocolTable.h"
+
+#include "CCommManager.h"
+#include "CConfigXmlData.h"
+#include "Language.h"
+
+#include <array>
+
+namespace {
+
+bool BuildRegular(CCommManager& manager, QByteArray& frame)
+{
+    frame = BuildRegularFrame(manager.regRequest);
+    return true;
+}
+
+bool ParseRegular(CCommManager& manager, const QByteArray& reply)
+{
+    return ParseRegularFrame(reply, manager.regRequest, manager.regReply);
+}
+
+bool BuildCedar(CCommManager& manager, QByteArray& frame)
+{
+    const SCedarBlock& cedar = ConfigData().currentModel.SCedar;
+    frame = BuildCedarFrame(manager.cedarRequest,
+                            CedarRequestFraming(g_strRelease, cedar.PasswordAA, cedar.Password55));
+    return true;
+}
+
+bool ParseCedar(CCommManager& manager, const QByteArray& reply)
+{
+    return ParseCedarFrame(reply, manager.cedarRequest, manager.cedarReply);
+}
+
+bool BuildModbus(CCommManager& manager, QByteArray& frame)
+{
+    frame = BuildModbusFrame(manager.modbusRequest);
+    return true;
+}
+
+bool ParseModbus(CCommManager& manager, const QByteArray& reply)
+{
+    return ParseModbusFrame(reply, manager.modbusRequest, manager.modbusReply);
+}
+
+bool BuildMeter(CCommManager& manager, QByteArray& frame)
+{
+    frame = BuildMeterFrame(manager.meterCommand);
+    return true;
+}
+
+bool ParseMeter(CCommManager& manager, const QByteArray& reply)
+{
+    return ParseMeterReply(reply, manager.meterReply);
+}
+
+// Both multimeters answer ":fetch?" with the same reading format.
+constexpr std::array<ProtocolEntry, 6> kProtocols = {{
+    {"COMforRegular", BuildRegular, ParseRegular},
+    {"COMforCedar", BuildCedar, ParseCedar},
+    {"COMforModbusVesk", BuildModbus, ParseModbus},
+    {"COMforHART", nullptr, nullptr},
+    {"COMforKeithley2000", BuildMeter, ParseMeter},
+    {"COMforFluck8845", BuildMeter, ParseMeter},
+}};
+
+} // namespace
+
+const ProtocolEntry* FindProtocol(const QString& name)
+{
+    for (const ProtocolEntry& entry : kProtocols) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
