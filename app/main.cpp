@@ -1,4 +1,54 @@
-int main()
+#include "CTesselApp.h"
+#include "ConfigSetChecker.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+bool Asks(int argc, char** argv, const char* option)
 {
-    return 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Checking a configuration set needs no display, so it must not start a GUI.
+    const bool checkOnly = Asks(argc, argv, "--check-config");
+    std::unique_ptr<QCoreApplication> application(checkOnly ? new QCoreApplication(argc, argv)
+                                                            : new QApplication(argc, argv));
+    QCoreApplication::setApplicationName(QStringLiteral("tessel"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Configuration and calibration of signal-conditioning devices."));
+    parser.addHelpOption();
+    const QCommandLineOption checkConfig(
+        QStringLiteral("check-config"),
+        QStringLiteral("Read the configuration set of the current folder (or of DIR) without opening a window, "
+                       "print what was read and every problem; exit status 0 when clean."));
+    parser.addOption(checkConfig);
+    parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
+                                 QStringLiteral("[DIR]"));
+    parser.process(*application);
+
+    if (checkOnly) {
+        const QString dir = parser.positionalArguments().value(0, QDir::currentPath());
+        const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir);
+        std::fputs(report.text.toUtf8().constData(), stdout);
+        return report.clean ? 0 : 1;
+    }
+
+    CTesselApp app;
+    return app.Run();
 }

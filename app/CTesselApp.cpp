@@ -1,0 +1,72 @@
+#include "CTesselApp.h"
+
+#include "CTesselDlg.h"
+#include "QtFileDialogPresenter.h"
+#include "QtMessagePresenter.h"
+#include "ScriptedFileDialogPresenter.h"
+#include "ScriptedMessagePresenter.h"
+
+#include <QApplication>
+
+namespace {
+
+// "Yes,No,Ok" -> answers, for unattended runs.
+QList<MsgAnswer> ParseAnswers(const QString& text)
+{
+    static const QMap<QString, MsgAnswer> kNames{
+        {QStringLiteral("Ok"), MsgAnswer::Ok},
+        {QStringLiteral("Cancel"), MsgAnswer::Cancel},
+        {QStringLiteral("Yes"), MsgAnswer::Yes},
+        {QStringLiteral("No"), MsgAnswer::No},
+    };
+    QList<MsgAnswer> answers;
+    for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        answers.append(kNames.value(name.trimmed(), MsgAnswer::Ok));
+    return answers;
+}
+
+} // namespace
+
+CTesselApp::CTesselApp() = default;
+CTesselApp::~CTesselApp()
+{
+    SetMessagePresenter(nullptr);
+    SetFileDialogPresenter(nullptr);
+}
+
+// An unattended run (a test station, the whole-program tests) sets TESSEL_MESSAGE_LOG:
+// messages are then written to that file and answered from TESSEL_MESSAGE_ANSWERS
+// instead of waiting for a person; TESSEL_FILE_DIALOG_ANSWERS likewise answers the file
+// dialogs with paths separated by ';'.
+void CTesselApp::InstallPresenters()
+{
+    const QString messageLog = qEnvironmentVariable("TESSEL_MESSAGE_LOG");
+    if (messageLog.isEmpty()) {
+        m_messages = std::make_unique<QtMessagePresenter>();
+    } else {
+        auto scripted = std::make_unique<ScriptedMessagePresenter>();
+        scripted->SetLogFile(messageLog);
+        scripted->QueueAnswers(ParseAnswers(qEnvironmentVariable("TESSEL_MESSAGE_ANSWERS")));
+        m_messages = std::move(scripted);
+    }
+    SetMessagePresenter(m_messages.get());
+
+    if (qEnvironmentVariableIsSet("TESSEL_FILE_DIALOG_ANSWERS")) {
+        auto scripted = std::make_unique<ScriptedFileDialogPresenter>();
+        scripted->QueuePaths(qEnvironmentVariable("TESSEL_FILE_DIALOG_ANSWERS").split(QLatin1Char(';')));
+        m_fileDialogs = std::move(scripted);
+    } else {
+        m_fileDialogs = std::make_unique<QtFileDialogPresenter>();
+    }
+    SetFileDialogPresenter(m_fileDialogs.get());
+}
+
+int CTesselApp::Run()
+{
+    InstallPresenters();
+    CTesselDlg dialog;
+    if (!dialog.Initialise())
+        return 1;
+    dialog.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,235 @@
+#include "CTesselDlg.h"
+
+#include "AboutDlg.h"
+#include "CConfigXmlData.h"
+#include "CMyTabCtrl.h"
+#include "ConfigSetLoader.h"
+#include "HelpFile.h"
+#include "Language.h"
+#include "MessageSeam.h"
+#include "PlaceholderPage.h"
+#include "SplashDlg.h"
+#include "SplashXmlReader.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QShortcut>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcApp, "tessel.app")
+
+namespace {
+
+// The function pages in their fixed tab order, whatever the order of the flags in the file.
+struct PageKind {
+    bool FrameTabRecord::*flag;
+    const char* english;
+    const char* chinese;
+    int dialogId;
+    const char* className;
+};
+
+constexpr PageKind kPageKinds[] = {
+    {&FrameTabRecord::showModelSelect, "Select", "选型", 132, "ModelSelectDlg"},
+    {&FrameTabRecord::showAutoSet, "Set", "设置", 155, "AutoSetDlg"},
+    {&FrameTabRecord::showConfig, "Config", "组态", 133, "ConfigDlg"},
+    {&FrameTabRecord::showSetting, "Demarcate", "标定", 140, "SettingDlg"},
+    {&FrameTabRecord::showDebug, "Debug", "调试", 143, "DebugDlg"},
+    {&FrameTabRecord::showMonitor, "Monitor", "监控", 144, "MonitorDlg"},
+    {&FrameTabRecord::showAbout, "Help", "帮助", 167, "AboutDlg"},
+};
+
+constexpr int kSplashShownMs = 3000;
+constexpr int kSplashHiddenMs = 100;
+constexpr int kTabHeight = 30;
+
+bool IsReachableWhileLocked(const PageEntry& entry)
+{
+    return entry.className == QLatin1String("ModelSelectDlg") || entry.className == QLatin1String("AboutDlg");
+}
+
+} // namespace
+
+CTesselDlg::CTesselDlg(QWidget* parent) : QWidget(parent), m_tab(new CMyTabCtrl(this))
+{
+    setObjectName(QStringLiteral("CTesselDlg"));
+    resize(1024, 720);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tab);
+    connect(m_tab, &CMyTabCtrl::tabSelected, this, &CTesselDlg::SwitchPage);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &CTesselDlg::OnHelpKey);
+    // Page changes by Ctrl+Left/Ctrl+Right must win over the text fields of the pages,
+    // which would otherwise take these keys for moving the cursor by words.
+    qApp->installEventFilter(this);
+}
+
+CTesselDlg::~CTesselDlg()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool CTesselDlg::Initialise()
+{
+    if (!LoadConfiguration())
+        return false;
+    if (!BuildPages())
+        return false;
+    setWindowTitle(ConfigData().title);
+    return true;
+}
+
+// Reads the configuration set on a worker thread while the splash is shown; the main
+// window stays invisible until the set has been read and the splash time is over.
+bool CTesselDlg::LoadConfiguration()
+{
+    CConfigXmlData& data = ConfigData();
+    const bool splashRead = ReadSplashXml(QStringLiteral("ConfigFile/ConfigXML/SplashXml.xml"),
+                                          data.splashTexts, data.splashBitmaps);
+
+    std::optional<ConfigSetLoader::Failure> failure;
+    std::unique_ptr<QThread> loader(QThread::create([&failure] { failure = ConfigSetLoader().Load(); }));
+
+    std::unique_ptr<SplashDlg> splash;
+    if (splashRead) {
+        splash = std::make_unique<SplashDlg>(data.splashTexts, data.splashBitmaps);
+        splash->show();
+    }
+
+    QEventLoop startUp;
+    bool splashTimeOver = false;
+    auto finishWhenReady = [&] {
+        if (loader->isFinished() && (splashTimeOver || failure))
+            startUp.quit();
+    };
+    connect(loader.get(), &QThread::finished, &startUp, finishWhenReady);
+    QTimer::singleShot(splashRead ? kSplashShownMs : kSplashHiddenMs, &startUp, [&] {
+        splashTimeOver = true;
+        finishWhenReady();
+    });
+    loader->start();
+    startUp.exec();
+    loader->wait();
+    splash.reset();
+
+    if (failure) {
+        qCWarning(lcApp).noquote() << "configuration set not loaded:" << failure->file << failure->detail;
+        ShowMessage(this, failure->message, ConfigSetLoader::FailureCaption(), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CTesselDlg::BuildPages()
+{
+    for (const FrameTabRecord& tab : ConfigData().frameTabs) {
+        if (tab.releaseName != g_strRelease)
+            continue;
+        for (const PageKind& kind : kPageKinds) {
+            if (!(tab.*kind.flag))
+                continue;
+            const QString className = QString::fromLatin1(kind.className);
+            m_pages.append({kind.dialogId, CreatePage(className), Tr(kind.english, kind.chinese), className});
+        }
+    }
+    if (m_pages.isEmpty()) {
+        ShowMessage(this,
+                    Tr("FrameXml names no page for the release mode \"%1\"，Please Check The File!",
+                       "FrameXml没有为发布模式“%1”配置任何页面，请检查文件是否有误！")
+                        .arg(g_strRelease),
+                    QStringLiteral("error"), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    for (const PageEntry& entry : m_pages)
+        m_tab->AddPage(entry.page, entry.caption);
+    SizeTabs();
+    m_tab->locked = true;
+    m_tab->ShowPage(0);
+    m_currentPageIndex = 0;
+    return true;
+}
+
+QWidget* CTesselDlg::CreatePage(const QString& className)
+{
+    for (const PageEntry& entry : m_pages) {
+        if (entry.className == className)
+            return entry.page;
+    }
+    if (className == QLatin1String("AboutDlg")) {
+        m_aboutPage = new AboutDlg(ConfigData().aboutTexts, ConfigData().aboutBitmaps, m_tab);
+        return m_aboutPage;
+    }
+    return new PlaceholderPage(className, m_tab);
+}
+
+void CTesselDlg::SwitchPage(int index)
+{
+    if (index < 0 || index >= m_pages.size())
+        return;
+    if (m_tab->locked && !IsReachableWhileLocked(m_pages[index])) {
+        ShowMessage(this, Tr("Please Select Series Type And Start Communication", "请先选择系列型号并启动通讯"),
+                    QStringLiteral("Info"));
+        m_tab->ShowPage(m_currentPageIndex);
+        return;
+    }
+    m_tab->ShowPage(index);
+    m_currentPageIndex = index;
+}
+
+void CTesselDlg::ShowNextPage()
+{
+    const int count = m_tab->Count();
+    if (count > 0)
+        SwitchPage((m_tab->CurrentIndex() + 1) % count);
+}
+
+void CTesselDlg::ShowPreviousPage()
+{
+    const int count = m_tab->Count();
+    if (count > 0)
+        SwitchPage((m_tab->CurrentIndex() + count - 1) % count);
+}
+
+void CTesselDlg::OnHelpKey()
+{
+    // The help file is Chinese; an English installation offers none.
+    if (!IsEnglish())
+        OpenHelp(this);
+}
+
+void CTesselDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SizeTabs();
+}
+
+void CTesselDlg::SizeTabs()
+{
+    if (!m_pages.isEmpty())
+        m_tab->SetTabSize(m_tab->width() / static_cast<int>(m_pages.size()) - 1, kTabHeight);
+}
+
+bool CTesselDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool pageKey = key->modifiers() == Qt::ControlModifier
+                             && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right);
+        if (pageKey && isActiveWindow() && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == this) {
+            if (event->type() == QEvent::KeyPress)
+                key->key() == Qt::Key_Right ? ShowNextPage() : ShowPreviousPage();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
