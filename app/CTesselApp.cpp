@@ -7,6 +7,7 @@
 #include "ScriptedMessagePresenter.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -63,6 +64,10 @@ void CTesselApp::InstallPresenters()
 
 int CTesselApp::Run()
 {
+    // The frame log is for whoever chases a misbehaving device: asked for with
+    // QT_LOGGING_RULES (e.g. "tessel.comm.frames.debug=true"), silent otherwise.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("tessel.*.debug=false"));
     InstallPresenters();
     CTesselDlg dialog;
     if (!dialog.Initialise())

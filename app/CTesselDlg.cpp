@@ -1,6 +1,7 @@
 #include "CTesselDlg.h"
 
 #include "AboutDlg.h"
+#include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "CMyTabCtrl.h"
 #include "ConfigSetLoader.h"
@@ -10,6 +11,7 @@
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
 #include "SplashXmlReader.h"
+#include "CUdpLink.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -57,8 +59,17 @@ bool IsReachableWhileLocked(const PageEntry& entry)
 
 } // namespace
 
-CTesselDlg::CTesselDlg(QWidget* parent) : QWidget(parent), m_tab(new CMyTabCtrl(this))
+CTesselDlg::CTesselDlg(QWidget* parent)
+    : QWidget(parent),
+      m_deviceManager(std::make_unique<CCommManager>(kDeviceReplyTiming)),
+      m_meterManager(std::make_unique<CCommManager>(kMeterReplyTiming)),
+      m_udpLink(std::make_unique<CUdpLink>()),
+      m_tab(new CMyTabCtrl(this))
 {
+    m_deviceManager->SetOwner(this);
+    m_meterManager->SetOwner(this);
+    m_udpLink->SetOwner(this);
+    connect(m_udpLink.get(), &CUdpLink::readable, this, &CTesselDlg::OnUdpReadable);
     setObjectName(QStringLiteral("CTesselDlg"));
     resize(1024, 720);
     auto* layout = new QVBoxLayout(this);
@@ -75,12 +86,15 @@ CTesselDlg::CTesselDlg(QWidget* parent) : QWidget(parent), m_tab(new CMyTabCtrl(
 CTesselDlg::~CTesselDlg()
 {
     qApp->removeEventFilter(this);
+    ReleasePorts();
 }
 
 bool CTesselDlg::Initialise()
 {
     if (!LoadConfiguration())
         return false;
+    if (g_strRelease == QLatin1String("Factory") || g_strRelease == QLatin1String("Test"))
+        OpenRemoteControlLink();
     if (!BuildPages())
         return false;
     setWindowTitle(ConfigData().title);
@@ -126,6 +140,35 @@ bool CTesselDlg::LoadConfiguration()
         return false;
     }
     return true;
+}
+
+// Factory and test stations are driven over UDP by a test station at the addresses the
+// local entry remembers; a link that cannot be opened has said why and start-up goes on.
+void CTesselDlg::OpenRemoteControlLink()
+{
+    const LocalEntryRecord& entry = ConfigData().localEntry;
+    m_udpLink->remoteAddress = entry.extendIP;
+    m_udpLink->localPort = entry.myPort;
+    m_udpLink->remotePort = entry.extendPort;
+    m_udpLink->Open();
+}
+
+void CTesselDlg::OnUdpReadable()
+{
+    if (m_udpLink->Receive())
+        emit udpDatagramReceived();
+}
+
+void CTesselDlg::ReleasePorts()
+{
+    m_deviceManager->ClosePort();
+    m_meterManager->ClosePort();
+}
+
+void CTesselDlg::closeEvent(QCloseEvent* event)
+{
+    ReleasePorts();
+    QWidget::closeEvent(event);
 }
 
 bool CTesselDlg::BuildPages()

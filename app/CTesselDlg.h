@@ -5,8 +5,12 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class AboutDlg;
+class CCommManager;
 class CMyTabCtrl;
+class CUdpLink;
 
 // The main window: a tab strip of function pages built from the frame file for the
 // release mode, locked on model selection and help until communication starts. It is
@@ -26,20 +30,36 @@ public:
     void ShowPreviousPage();
 
     CMyTabCtrl* Tab() const { return m_tab; }
+    CCommManager& DeviceManager() { return *m_deviceManager; }
+    CCommManager& MeterManager() { return *m_meterManager; }
+    CUdpLink& UdpLink() { return *m_udpLink; }
+
+signals:
+    // A datagram of the test station has been taken in (CUdpLink::receivedText).
+    void udpDatagramReceived();
+
+public:
     const QList<PageEntry>& Pages() const { return m_pages; }
     int CurrentPageIndex() const { return m_currentPageIndex; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool LoadConfiguration();
     bool BuildPages();
+    void OpenRemoteControlLink();
+    void OnUdpReadable();
+    void ReleasePorts();
     QWidget* CreatePage(const QString& className);
     void SizeTabs();
     void OnHelpKey();
 
+    std::unique_ptr<CCommManager> m_deviceManager;
+    std::unique_ptr<CCommManager> m_meterManager;
+    std::unique_ptr<CUdpLink> m_udpLink;
     CMyTabCtrl* m_tab;
     AboutDlg* m_aboutPage = nullptr;
     QList<PageEntry> m_pages;
