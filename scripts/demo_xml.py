@@ -3,7 +3,8 @@
 The files are produced exactly as TinyXML 2.6 saves them on a Chinese Windows PC: the
 declaration <?xml version="1.0" encoding="GB2312" ?>, one element per line, four blanks of
 indentation per level, TinyXML's escaping, CR LF line ends, and the bytes of code page 936
-(GBK). A character that code page 936 cannot hold is an error, never a silent '?'.
+(GBK), using only characters of GB2312 itself. A character outside it is an error, never a
+silent '?'.
 
 Python's XML parser refuses multi-byte declared encodings, so reading decodes the GBK bytes
 first and parses the text; several top-level elements (GraduationXml, SplashXml) are allowed,
@@ -14,6 +15,9 @@ import os
 import xml.etree.ElementTree as ET
 
 DECLARATION = '<?xml version="1.0" encoding="GB2312" ?>'
+# Written within GB2312 itself, so that the files hold what they declare; read as GBK, its
+# superset, the way the program reads them.
+WRITE_CODEC = "gb2312"
 CODEC = "gbk"
 
 
@@ -92,7 +96,7 @@ def render(top_level):
 def write(path, top_level):
     """Saves the document in code page 936 with CR LF line ends, as on Windows."""
     text = render(top_level).replace("\n", "\r\n")
-    data = text.encode(CODEC)  # strict: an unencodable character stops the generator
+    data = text.encode(WRITE_CODEC)  # strict: an unencodable character stops the generator
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(data)

@@ -310,9 +310,9 @@ class Flow:
         label = "打开万用表串口" if state == "Open" else "关闭万用表串口"
         return self.step(label, "Null", "SwitchPortForMultimeter", "", state)
 
-    def done(self, page="SettingDlg"):
+    def done(self, page="SettingDlg", what="自动标定"):
         return self.step("提示完成", "Null", "PopOutMsgBox", page,
-                         "%s 自动标定完成，请更换下一台仪表。" % self.model_name)
+                         "%s %s完成，请更换下一台仪表。" % (self.model_name, what))
 
     def element(self):
         steps = [E("Step", (), T("CommandStr", label), T("modelName", self.model_name),
@@ -407,12 +407,12 @@ def flows():
 
     relay = configure(Flow("Flow_Vesk_TMR", "VSK-TMR-K"), [("AlarmUpper", "80.0", "写入报警上限"),
                                                            ("AlarmLower", "20.0", "写入报警下限")])
-    result.append(relay.read("AlarmUpper", "读回报警上限").done("ConfigDlg"))
+    result.append(relay.read("AlarmUpper", "读回报警上限").done("ConfigDlg", "参数设置"))
 
     converter = configure(Flow("Flow_Vesk_VMA", "VSK-VMA"),
                           [("InputType", "4-20mA", "写入输入类型"), ("InputUpper", "20.0", "写入输入上限"),
                            ("InputLower", "4.0", "写入输入下限"), ("OutputType", "0-10 V", "写入输出类型")])
-    result.append(converter.read("FirmVer", "读取固件版本").done("ConfigDlg"))
+    result.append(converter.read("FirmVer", "读取固件版本").done("ConfigDlg", "参数设置"))
     return result
 
 
@@ -546,7 +546,7 @@ def write_help():
     path = os.path.join(INSTALL, HELP_FILE)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(HELP_PLACEHOLDER.replace("\n", "\r\n").encode(demo_xml.CODEC))
+        f.write(HELP_PLACEHOLDER.replace("\n", "\r\n").encode(demo_xml.WRITE_CODEC))
 
 
 def write_all():

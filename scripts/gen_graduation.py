@@ -23,7 +23,8 @@ four words [count, first x, x step, signal unit] followed by `count` data words:
   * invTable (inverse): x = sensor signal word, first x = s0, step in signal words;
     data = temperature at s0, s0 + step, ... as (t + 300) * 16 (sixteenths of a degree).
   * cjcTable (cold junction, thermocouples only): x = terminal temperature from -40 deg C
-    in steps of 5 deg C (first x = 260); data = the thermocouple signal at that temperature.
+    (0 deg C for type B, whose function starts there) to 85 deg C in steps of 5 deg C, first
+    x = t0 + 300; data = the thermocouple signal at that temperature.
   * Signal words: RTD: 10000 * R(t) / R0 (unit 1); thermocouple: (E / uV + 10000) / unit,
     unit 1 uV, or 2 uV for types J and E whose EMF would not fit in 16 bits otherwise.
 Inverse tables of RTDs may reach up to one step beyond the standard's range at the low
