@@ -2,7 +2,9 @@
 
 #include "DataDrawing.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPixmap>
 
 SplashDlg::SplashDlg(const QList<SplashTextRecord>& texts, const QList<SplashBitmapRecord>& bitmaps)
@@ -10,6 +12,8 @@ SplashDlg::SplashDlg(const QList<SplashTextRecord>& texts, const QList<SplashBit
 {
     setObjectName(QStringLiteral("SplashDlg"));
     resize(kSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     // Pictures first so that the texts are drawn over them.
