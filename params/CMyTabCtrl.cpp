@@ -12,6 +12,8 @@ CMyTabCtrl::CMyTabCtrl(QWidget* parent)
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(false);
     m_tabs->setDrawBase(true);
+    // The tab width follows the window's width; the tabs must never push the window wider.
+    m_tabs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     // The page area is the tab control's client rectangle shrunk by 40 at the top,
     // 5 at the bottom, 4 on the left and 6 on the right; the tab row takes the top.

@@ -6,6 +6,7 @@
 #include "MiniInstallation.h"
 
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,17 @@ TEST_F(StartUp, ClickingALockedTabShowsTheMessageAndSnapsBack)
     EXPECT_EQ(dialog.Tab()->CurrentIndex(), 0);
     EXPECT_EQ(dialog.CurrentPageIndex(), 0);
     EXPECT_EQ(messages.Messages().size(), 1);
+}
+
+TEST_F(StartUp, TabsShareTheWidthWithoutWideningTheWindow)
+{
+    installation.WriteFrame(QStringLiteral("Factory"), QStringLiteral("English"),
+                            QStringLiteral("<T releaseName=\"Factory\" AboutDlg=\"true\"/>"));
+    CTesselDlg dialog;
+    ASSERT_TRUE(dialog.Initialise());
+    dialog.resize(800, 600);
+    dialog.show();
+    QTest::qWait(50);
+    EXPECT_EQ(dialog.width(), 800);
+    EXPECT_EQ(dialog.Tab()->TabBar()->tabRect(0).width(), dialog.Tab()->width() - 1);
 }
