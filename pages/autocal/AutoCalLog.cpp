@@ -1,0 +1,3 @@
+#include "AutoCalLog.h"
+
+Q_LOGGING_CATEGORY(lcAutoCal, "tessel.autocal")

@@ -1,0 +1,56 @@
+#include "RemoteCommand.h"
+
+#include "XmlField.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+const XmlField<AutoSetStep> kCommandTexts[] = {
+    {"CommandStr", &AutoSetStep::CommandStr},
+    {"modelName", &AutoSetStep::modelName},
+    {"region", &AutoSetStep::region},
+    {"actionCommand", &AutoSetStep::actionCommand},
+    {"targetObject", &AutoSetStep::targetObject},
+    {"valueRecv", &AutoSetStep::valueRecv},
+    {"valueSend", &AutoSetStep::valueSend},
+    {"timeStamp", &AutoSetStep::timeStamp},
+};
+
+// In the order the station expects them.
+const XmlField<AutoSetStep> kReplyTexts[] = {
+    {"CommandStr", &AutoSetStep::CommandStr},
+    {"nameOfModel", &AutoSetStep::modelName},
+    {"region", &AutoSetStep::region},
+    {"actionCommand", &AutoSetStep::actionCommand},
+    {"targetObject", &AutoSetStep::targetObject},
+    {"valueRecv", &AutoSetStep::valueRecv},
+    {"valueSend", &AutoSetStep::valueSend},
+    {"statusCode", &AutoSetStep::statusCode},
+    {"timeStamp", &AutoSetStep::timeStamp},
+};
+
+constexpr char kReplyRoot[] = "Step";
+
+} // namespace
+
+bool ParseRemoteCommand(const QByteArray& ansiText, AutoSetStep& record)
+{
+    TiXmlDocument document;
+    document.Parse(ansiText.constData(), nullptr, TIXML_ENCODING_LEGACY);
+    const TiXmlElement* root = document.RootElement();
+    if (document.Error() || !root)
+        return false;
+    ReadXmlChildTexts(*root, record, kCommandTexts);
+    return true;
+}
+
+QByteArray BuildReply(const AutoSetStep& record)
+{
+    TiXmlElement root(kReplyRoot);
+    for (const XmlField<AutoSetStep>& field : kReplyTexts)
+        AddTextElement(root, field.name, XmlFieldText(record, field));
+    TiXmlPrinter printer;
+    root.Accept(&printer);
+    return QByteArray(printer.CStr(), static_cast<qsizetype>(printer.Size()));
+}
