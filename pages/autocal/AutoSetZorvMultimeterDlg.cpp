@@ -69,13 +69,13 @@ AutoSetZorvMultimeterDlg::AutoSetZorvMultimeterDlg(IAutoCalHost& host, QWidget* 
     QPushButton* test = AddButton(group, QStringLiteral("通讯测试"), "testButton");
     grid->addWidget(start, 4, 1);
     grid->addWidget(test, 4, 3);
-    grid->setRowStretch(5, 1);
     connect(start, &QPushButton::clicked, this, &AutoSetZorvMultimeterDlg::StartAutoCalibration);
     connect(test, &QPushButton::clicked, this, &AutoSetZorvMultimeterDlg::CommunicationTest);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
+    layout->addStretch();
 }
 
 // The pane follows the page: every time the page is shown again the meter's settings and
