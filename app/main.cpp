@@ -38,6 +38,15 @@ int main(int argc, char** argv)
         QStringLiteral("Read the configuration set of the current folder (or of DIR) without opening a window, "
                        "print what was read and every problem; exit status 0 when clean."));
     parser.addOption(checkConfig);
+    const QCommandLineOption start(
+        QStringLiteral("start"),
+        QStringLiteral("Once the main window is up, start communication as the start button of model selection "
+                       "does, with the series, model and port it preselects from the local entry (the first series, "
+                       "model or port where the entry names none that exists). If the start fails, the program stays "
+                       "open and shows its messages as a person would see them (with TESSEL_MESSAGE_LOG set they go "
+                       "to that file); the exit status is that of the window, 0 unless start-up failed. A successful "
+                       "start is logged as \"communication started\" on the category tessel.app."));
+    parser.addOption(start);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -50,5 +59,5 @@ int main(int argc, char** argv)
     }
 
     CTesselApp app;
-    return app.Run();
+    return app.Run(parser.isSet(start));
 }
