@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace {
@@ -69,7 +70,9 @@ void ModelSelectDlg::CreateControls()
     m_modelList->setObjectName(QStringLiteral("modelList"));
     // The pictures are painted by the page into these areas; the widgets only hold the place.
     m_seriesPictureArea = new QWidget(this);
+    m_seriesPictureArea->setObjectName(QStringLiteral("seriesPicture"));
     m_modelPictureArea = new QWidget(this);
+    m_modelPictureArea->setObjectName(QStringLiteral("modelPicture"));
     for (QWidget* area : {m_seriesPictureArea, m_modelPictureArea})
         area->setMinimumSize(kPictureSize);
     m_seriesHeading = new QLabel(this);
@@ -287,6 +290,16 @@ void ModelSelectDlg::SetWorkspacePages(const QList<CWorkspace*>& workspaces, CTy
 
 bool ModelSelectDlg::StartCommunication()
 {
+    // The device exchanges of a start wait in nested event loops, where a second click or
+    // another model would close the port under the running exchange.
+    if (m_starting)
+        return false;
+    m_starting = true;
+    setEnabled(false);
+    const auto finished = qScopeGuard([this] {
+        setEnabled(true);
+        m_starting = false;
+    });
     if (!CheckSelection())
         return false;
     // Checked before anything changes: a start refused for want of a port must leave the

@@ -41,7 +41,8 @@ public:
     void SetWorkspacePages(const QList<CWorkspace*>& workspaces, CTypeFeature* plainFeature, CMyTabCtrl* tabStrip);
 
     // The start button. True when communication has started; otherwise the user has been
-    // told why and, unless the port or the device failed, nothing has changed.
+    // told why and, unless the port or the device failed, nothing has changed. The page
+    // takes no input while a start runs, and a start asked for meanwhile is refused.
     bool StartCommunication();
 
     const QList<CWorkspace*>& Workspaces() const { return m_workspaces; }
@@ -114,4 +115,5 @@ private:
     Picture m_seriesPicture;
     Picture m_modelPicture;
     bool m_pagesBuilt = false;
+    bool m_starting = false;
 };

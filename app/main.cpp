@@ -24,10 +24,13 @@ bool Asks(int argc, char** argv, const char* option)
 
 int main(int argc, char** argv)
 {
-    // Checking a configuration set needs no display, so it must not start a GUI.
+    // Checking a configuration set or reading the help needs no display, so neither may
+    // start a GUI.
     const bool checkOnly = Asks(argc, argv, "--check-config");
-    std::unique_ptr<QCoreApplication> application(checkOnly ? new QCoreApplication(argc, argv)
-                                                            : new QApplication(argc, argv));
+    const bool helpOnly = Asks(argc, argv, "--help") || Asks(argc, argv, "-h") || Asks(argc, argv, "-?")
+                          || Asks(argc, argv, "--help-all");
+    std::unique_ptr<QCoreApplication> application(checkOnly || helpOnly ? new QCoreApplication(argc, argv)
+                                                                        : new QApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
 
     QCommandLineParser parser;
