@@ -73,6 +73,7 @@ public:
     QPushButton* OpenButton() const { return m_open; }
     QPushButton* SelectButton() const { return m_select; }
     QPushButton* DefaultButton() const { return m_default; }
+    QLabel* Title() const { return m_title; }
     QLabel* StatusLine() const { return m_status; }
     CMyProgressCtrl* Progress() const { return m_progress; }
     QTreeWidget* Tree() const { return m_tree; }
@@ -80,7 +81,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
