@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -54,12 +53,6 @@ bool OffersDefaultParameters(const ModelVersionRecord& model)
 {
     return model.SMapleZorv.solutionMCU == QLatin1String("C8051F350")
            && model.typeDlgDevInfo == QLatin1String("DevInfo_Maple_Zorv") && g_strRelease == QLatin1String("Factory");
-}
-
-QString ReadFailureText()
-{
-    return Tr("Fail To Read Config File！Please Select The Correct File Or Configure By Manual.",
-              "配置文件读取失败！请正确选择文件或进行手动组态。");
 }
 
 } // namespace
@@ -450,7 +443,10 @@ void ConfigDlg::OnOpen()
         return;
     ParameterFileRecord file;
     if (!ReadParameterFile(path, file)) {
-        ShowMessage(window(), ReadFailureText(), QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(window(),
+                    Tr("Fail To Read Config File！Please Select The Correct File Or Configure By Manual.",
+                       "配置文件读取失败！请正确选择文件或进行手动组态。"),
+                    QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     if (file.modelName != ConfigData().currentModelName) {
