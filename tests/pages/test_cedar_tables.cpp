@@ -1,8 +1,14 @@
+#include "CMyDlgST.h"
 #include "CedarUnits.h"
+#include "ConfigPageBindings.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
 
 TEST(CedarUnits, PvUnitCodesOfBothFamilies)
 {
@@ -40,4 +46,25 @@ TEST(CedarUnits, LarchValuesAreCheckedInTheGraduationsUnit)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(LarchToGraduationUnit(c.value, QString::fromUtf8(c.unit)), c.expected, 0.001f) << c.unit;
+}
+
+TEST(CedarPageBindings, EveryCedarAndLarchNameCreatesItsPage)
+{
+    using V = ModelVersionRecord;
+    const std::tuple<QString V::*, const char*, const char*> cases[] = {
+        {&V::typeDlgDevInfo, "DevInfo_Cedar", "CfgCedarDevInfoDlg"},
+        {&V::typeDlgInput, "InputInfo_Cedar", "CfgCedarInputInfoDlg"},
+        {&V::typeDlgOutput, "OutputInfo_Cedar", "CfgCedarOutputInfoDlg"},
+        {&V::typeDlgDevInfo, "DevInfo_Larch", "CfgLarchDevInfoDlg"},
+        {&V::typeDlgInput, "InputInfo_Larch", "CfgLarchInputInfoDlg"},
+        {&V::typeDlgOutput, "OutputInfo_Larch", "CfgLarchOutputInfoDlg"},
+    };
+    QWidget workspace;
+    for (const auto& [position, name, className] : cases) {
+        const ConfigPageFactory create = FindConfigPage(ConfigPageBindings(), position, QString::fromUtf8(name));
+        ASSERT_NE(create, nullptr) << name;
+        std::unique_ptr<CMyDlgST> page(create(nullptr, &workspace));
+        EXPECT_STREQ(page->metaObject()->className(), className);
+        EXPECT_EQ(page->parentWidget(), &workspace);
+    }
 }
