@@ -6,8 +6,14 @@
 // Maple
 
 // Cedar
+#include "CfgCedarDevInfoDlg.h"
+#include "CfgCedarInputInfoDlg.h"
+#include "CfgCedarOutputInfoDlg.h"
 
 // Larch
+#include "CfgLarchDevInfoDlg.h"
+#include "CfgLarchInputInfoDlg.h"
+#include "CfgLarchOutputInfoDlg.h"
 
 // Birch
 
@@ -28,14 +34,14 @@ const ConfigPageBinding kConfigPages[] = {
     {&V::typeDlgOutput, "Output_Maple_Zorv", nullptr},
 
     // Cedar
-    {&V::typeDlgDevInfo, "DevInfo_Cedar", nullptr},
-    {&V::typeDlgInput, "InputInfo_Cedar", nullptr},
-    {&V::typeDlgOutput, "OutputInfo_Cedar", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Cedar", CreateConfigPage<CfgCedarDevInfoDlg>},
+    {&V::typeDlgInput, "InputInfo_Cedar", CreateConfigPage<CfgCedarInputInfoDlg>},
+    {&V::typeDlgOutput, "OutputInfo_Cedar", CreateConfigPage<CfgCedarOutputInfoDlg>},
 
     // Larch (the Cedar layouts with small differences)
-    {&V::typeDlgDevInfo, "DevInfo_Larch", nullptr},
-    {&V::typeDlgInput, "InputInfo_Larch", nullptr},
-    {&V::typeDlgOutput, "OutputInfo_Larch", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Larch", CreateConfigPage<CfgLarchDevInfoDlg>},
+    {&V::typeDlgInput, "InputInfo_Larch", CreateConfigPage<CfgLarchInputInfoDlg>},
+    {&V::typeDlgOutput, "OutputInfo_Larch", CreateConfigPage<CfgLarchOutputInfoDlg>},
 
     // Birch
     {&V::typeDlgDevInfo, "DevInfo_Birch", nullptr},

@@ -1,9 +1,11 @@
 // tessel-devsim: one simulated device (or the reference multimeter) on a pseudo-terminal
 // linked into the port folder as COMn, controlled by text commands on standard input.
 
+#include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
 #include "DeviceEngine.h"
+#include "LarchFamily.h"
 #include "MapleFamily.h"
 #include "MeterPersonality.h"
 #include "ModbusPersonality.h"
@@ -53,6 +55,8 @@ struct Family {
 
 const Family kFamilies[] = {
     {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
+    {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
+    {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
 };
 
 struct Options {
