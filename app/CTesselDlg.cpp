@@ -9,6 +9,11 @@
 #include "HelpFile.h"
 #include "Language.h"
 #include "MessageSeam.h"
+#include "AutoAssisUdpDlg.h"
+#include "AutoAssistantDlg.h"
+#include "CAutoSetDlg.h"
+#include "CStepExecutor.h"
+#include "ConfigDlg.h"
 #include "ModelSelectDlg.h"
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
@@ -68,6 +73,7 @@ CTesselDlg::CTesselDlg(QWidget* parent)
       m_udpLink(std::make_unique<CUdpLink>()),
       m_tab(new CMyTabCtrl(this))
 {
+    m_stepExecutor = std::make_unique<CStepExecutor>(*this);
     m_deviceManager->SetOwner(this);
     m_meterManager->SetOwner(this);
     m_udpLink->SetOwner(this);
@@ -169,6 +175,12 @@ void CTesselDlg::ReleasePorts()
 
 void CTesselDlg::closeEvent(QCloseEvent* event)
 {
+    // A running flow stops after its current step instead of talking to closed ports.
+    if (m_assistant)
+        m_assistant->reject();
+    if (m_udpAssistant)
+        m_udpAssistant->close();
+    CancelWait();
     ReleasePorts();
     QWidget::closeEvent(event);
 }
@@ -241,11 +253,63 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
         m_modelSelectPage = new ModelSelectDlg(*m_deviceManager, m_tab);
         return m_modelSelectPage;
     }
+    if (className == QLatin1String("ConfigDlg")) {
+        m_configPage = new ConfigDlg(m_deviceManager.get(), m_tab);
+        return m_configPage;
+    }
+    if (className == QLatin1String("AutoSetDlg")) {
+        m_autoSetPage = new CAutoSetDlg(*this, m_tab);
+        return m_autoSetPage;
+    }
     if (className == QLatin1String("AboutDlg")) {
         m_aboutPage = new AboutDlg(ConfigData().aboutTexts, ConfigData().aboutBitmaps, m_tab);
         return m_aboutPage;
     }
     return new PlaceholderPage(className, m_tab);
+}
+
+int CTesselDlg::ExecuteStep(AutoSetStep& step)
+{
+    return m_stepExecutor->Execute(step);
+}
+
+void CTesselDlg::CancelWait()
+{
+    m_stepExecutor->CancelWait();
+}
+
+void CTesselDlg::AutoCalFailed(int)
+{
+    m_stepExecutor->runFailed = true;
+}
+
+void CTesselDlg::AutoCalStopped(int)
+{
+    m_stepExecutor->runStopped = true;
+}
+
+void CTesselDlg::AutoCalFinished()
+{
+    m_stepExecutor->runFinished = true;
+}
+
+void CTesselDlg::ShowAssistant()
+{
+    if (!m_assistant)
+        m_assistant = new AutoAssistantDlg(*this, this);
+    m_assistant->ShowWindow();
+}
+
+void CTesselDlg::ShowUdpAssistant()
+{
+    if (!m_udpAssistant)
+        m_udpAssistant = new AutoAssisUdpDlg(*this, this);
+    m_udpAssistant->ShowWindow();
+}
+
+QMetaObject::Connection CTesselDlg::ConnectUdpReceived(QObject* receiver, std::function<void()> handler)
+{
+    return connect(this, &CTesselDlg::udpDatagramReceived, receiver, std::move(handler));
 }
 
 void CTesselDlg::SwitchPage(int index)

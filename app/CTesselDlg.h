@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CTypeFeature.h"
+#include "IAutoCalHost.h"
 #include "PageEntry.h"
 
 #include <QList>
@@ -9,7 +10,12 @@
 #include <memory>
 
 class AboutDlg;
+class AutoAssisUdpDlg;
+class AutoAssistantDlg;
+class CAutoSetDlg;
 class CCommManager;
+class CStepExecutor;
+class ConfigDlg;
 class CMyTabCtrl;
 class CUdpLink;
 class ModelSelectDlg;
@@ -17,7 +23,7 @@ class ModelSelectDlg;
 // The main window: a tab strip of function pages built from the frame file for the
 // release mode, locked on model selection and help until communication starts. It is
 // also the hub that owns the communication managers and runs steps for the assistants.
-class CTesselDlg : public QWidget {
+class CTesselDlg : public QWidget, public IAutoCalHost {
     Q_OBJECT
 public:
     explicit CTesselDlg(QWidget* parent = nullptr);
@@ -33,9 +39,22 @@ public:
 
     CMyTabCtrl* Tab() const { return m_tab; }
     CCommManager& DeviceManager() { return *m_deviceManager; }
-    CCommManager& MeterManager() { return *m_meterManager; }
-    CUdpLink& UdpLink() { return *m_udpLink; }
     ModelSelectDlg* ModelSelectPage() const { return m_modelSelectPage; }
+    ConfigDlg* ConfigPage() const { return m_configPage; }
+    AutoAssistantDlg* Assistant() const { return m_assistant; }
+    AutoAssisUdpDlg* UdpAssistant() const { return m_udpAssistant; }
+
+    // What the automatic calibration windows ask of the main window.
+    int ExecuteStep(AutoSetStep& step) override;
+    void CancelWait() override;
+    void AutoCalFailed(int statusCode) override;
+    void AutoCalStopped(int stepIndex) override;
+    void AutoCalFinished() override;
+    void ShowAssistant() override;
+    void ShowUdpAssistant() override;
+    CCommManager& MeterManager() override { return *m_meterManager; }
+    CUdpLink& UdpLink() override { return *m_udpLink; }
+    QMetaObject::Connection ConnectUdpReceived(QObject* receiver, std::function<void()> handler) override;
 
     // What the start button of model selection does, for unattended runs. False when the
     // start failed (the messages have been shown) or the release mode has no such page.
@@ -71,6 +90,11 @@ private:
     CMyTabCtrl* m_tab;
     AboutDlg* m_aboutPage = nullptr;
     ModelSelectDlg* m_modelSelectPage = nullptr;
+    ConfigDlg* m_configPage = nullptr;
+    CAutoSetDlg* m_autoSetPage = nullptr;
+    AutoAssistantDlg* m_assistant = nullptr;
+    AutoAssisUdpDlg* m_udpAssistant = nullptr;
+    std::unique_ptr<CStepExecutor> m_stepExecutor;
     CTypeFeature m_defaultFeature;  // checks nothing; the feature until the first start
     QList<PageEntry> m_pages;
     int m_currentPageIndex = 0;

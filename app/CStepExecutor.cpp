@@ -1,0 +1,215 @@
+#include "CStepExecutor.h"
+
+#include "AutoAssistantDlg.h"
+#include "CCommManager.h"
+#include "CConfigObjProcess.h"
+#include "CColorButton.h"
+#include "CMyDlgST.h"
+#include "CMyTabCtrl.h"
+#include "CTesselDlg.h"
+#include "CUdpLink.h"
+#include "ConfigDlg.h"
+#include "CrtNumber.h"
+#include "Language.h"
+#include "MessageSeam.h"
+
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// Status codes of a step.
+enum StepCode {
+    kDone = 1,
+    kDoneWithData = 2,
+    kFailed = 3,
+    kUploadFailed = 4,
+    kDownloadFailed = 5,
+    kObjectNotFound = 6,
+    kCalibrationFailed = 7,
+    kSaveFailed = 8,
+    kActionUndefined = 9,
+    kRegionUndefined = 10,
+    kPageNotFound = 11,
+    kMeterFailed = 12,
+    kBadValue = 13,
+    kStopped = 14,
+};
+
+bool Is(const QString& text, const char* name)
+{
+    return text == QLatin1String(name);
+}
+
+} // namespace
+
+CStepExecutor::CStepExecutor(CTesselDlg& mainWindow) : m_main(mainWindow) {}
+
+int CStepExecutor::Execute(AutoSetStep& step)
+{
+    using Handler = int (CStepExecutor::*)(AutoSetStep&);
+    static const struct {
+        const char* region;
+        Handler handler;
+    } kRegions[] = {
+        {"Config", &CStepExecutor::ExecuteConfig},
+        {"SettingCalibrate", &CStepExecutor::ExecuteSettingCalibrate},
+        {"SettingGetValue", &CStepExecutor::ExecuteSettingGetValue},
+        {"Null", &CStepExecutor::ExecuteNull},
+    };
+    for (const auto& region : kRegions) {
+        if (Is(step.region, region.region))
+            return (this->*region.handler)(step);
+    }
+    return kRegionUndefined;
+}
+
+int CStepExecutor::ExecuteConfig(AutoSetStep& step)
+{
+    ConfigDlg* config = m_main.ConfigPage();
+    if (!config)
+        return kPageNotFound;
+    const QString& action = step.actionCommand;
+    if (Is(step.targetObject, "AllObject")) {
+        if (Is(action, "UploadToScreen") || Is(action, "UploadToData"))
+            return config->UploadAllPages() ? kDone : kUploadFailed;
+        if (Is(action, "DownloadFromScreen") || Is(action, "DownloadFromData"))
+            return config->DownloadAllPages() ? kDone : kDownloadFailed;
+        return kActionUndefined;
+    }
+
+    CConfigObjProcess* object = config->FindObject(step.targetObject);
+    if (!object)
+        return kObjectNotFound;
+    // Only the step's own parameter takes part in the walks over the pages.
+    for (CMyDlgST* page : config->Pages())
+        page->CheckAllBoxes(false);
+    if (object->labelCheck)
+        object->labelCheck->setChecked(true);
+
+    if (Is(action, "UploadToScreen"))
+        return config->UploadAllPages() ? kDone : kUploadFailed;
+    if (Is(action, "UploadToData")) {
+        if (!config->UploadAllPages())
+            return kUploadFailed;
+        step.valueSend = object->valueText;
+        return kDoneWithData;
+    }
+    if (Is(action, "DownloadFromScreen"))
+        return config->CheckAllPages() && config->DownloadAllPages() ? kDone : kDownloadFailed;
+    if (Is(action, "DownloadFromData")) {
+        object->valueText = step.valueRecv;
+        object->ValueToScreen();
+        return config->DownloadAllPages() ? kDoneWithData : kDownloadFailed;
+    }
+    return kActionUndefined;
+}
+
+int CStepExecutor::ExecuteSettingCalibrate(AutoSetStep& step)
+{
+    if (Is(step.actionCommand, "DI610VOve")) {
+        m_main.UdpLink().sendText = QByteArrayLiteral("DI610VOve");
+        m_main.UdpLink().Send();
+        return kDone;
+    }
+    return kObjectNotFound;
+}
+
+int CStepExecutor::ExecuteSettingGetValue(AutoSetStep&)
+{
+    return kObjectNotFound;
+}
+
+int CStepExecutor::ExecuteNull(AutoSetStep& step)
+{
+    const QString& action = step.actionCommand;
+    if (Is(action, "ShowWindow"))
+        return ShowWindow(step.targetObject);
+    if (Is(action, "Wait"))
+        return Wait(CrtToLong(step.valueRecv));
+    if (Is(action, "ThreadSleep")) {
+        // Blocks everything on purpose: the flow wants nothing to happen meanwhile.
+        QThread::msleep(static_cast<unsigned long>(qMax(0, CrtToLong(step.valueRecv))));
+        return kDone;
+    }
+    if (Is(action, "StartAutoCali"))
+        return StartAutoCali();
+    if (Is(action, "SwitchPortForMultimeter"))
+        return SwitchPortForMultimeter(step.valueRecv);
+    if (Is(action, "PopOutMsgBox"))
+        return PopOutMsgBox(step.targetObject, step.valueRecv);
+    return kActionUndefined;
+}
+
+// Shows the page for the operator; the lock and the remembered page stay as they are.
+int CStepExecutor::ShowWindow(const QString& className)
+{
+    const QList<PageEntry>& pages = m_main.Pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages[i].className == className) {
+            m_main.Tab()->ShowPage(i);
+            return kDone;
+        }
+    }
+    return kPageNotFound;
+}
+
+int CStepExecutor::Wait(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(qMax(0, milliseconds));
+    m_wait = &loop;
+    loop.exec();
+    m_wait = nullptr;
+    return kDone;
+}
+
+void CStepExecutor::CancelWait()
+{
+    if (m_wait)
+        m_wait->quit();
+}
+
+int CStepExecutor::StartAutoCali()
+{
+    runFailed = runStopped = runFinished = false;
+    AutoAssistantDlg* assistant = m_main.Assistant();
+    if (!assistant || !assistant->IsWindowOpen()) {
+        ShowMessage(&m_main, Tr("Please Open The Automatic Calibration Assistant First!", "请先打开自动标定小助手！"),
+                    QStringLiteral("error"), MsgButtons::Ok, MsgIcon::Error);
+        return kFailed;
+    }
+    assistant->StartAutoCal();
+    if (runFailed)
+        return kFailed;
+    if (runStopped)
+        return kStopped;
+    return kDone;
+}
+
+int CStepExecutor::SwitchPortForMultimeter(const QString& value)
+{
+    if (Is(value, "Close")) {
+        m_main.MeterManager().ClosePort();
+        return kDone;
+    }
+    if (Is(value, "Open"))
+        return m_main.MeterManager().ReopenPort() ? kDone : kFailed;
+    return kBadValue;
+}
+
+int CStepExecutor::PopOutMsgBox(const QString& className, const QString& text)
+{
+    for (const PageEntry& page : m_main.Pages()) {
+        if (page.className == className) {
+            ShowMessage(page.page, text, QStringLiteral("Info"));
+            return kDone;
+        }
+    }
+    return kPageNotFound;
+}

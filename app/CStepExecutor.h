@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AutoSetFlowRecords.h"
+
+#include <QString>
+
+class CTesselDlg;
+class QEventLoop;
+
+// Executes one automatic calibration step (of the assistant's flow or of the test
+// station's remote command) over the pages a user would drive, and gives its status
+// code (AutoCalStatus.h). Lives in the main window, the one place that reaches every page.
+class CStepExecutor {
+public:
+    explicit CStepExecutor(CTesselDlg& mainWindow);
+
+    int Execute(AutoSetStep& step);
+
+    // Ends a running Wait step at once.
+    void CancelWait();
+
+    // How the assistant's run started by a StartAutoCali step ended.
+    bool runFailed = false;
+    bool runStopped = false;
+    bool runFinished = false;
+
+private:
+    int ExecuteConfig(AutoSetStep& step);
+    int ExecuteSettingCalibrate(AutoSetStep& step);
+    int ExecuteSettingGetValue(AutoSetStep& step);
+    int ExecuteNull(AutoSetStep& step);
+
+    int ShowWindow(const QString& className);
+    int Wait(int milliseconds);
+    int StartAutoCali();
+    int SwitchPortForMultimeter(const QString& value);
+    int PopOutMsgBox(const QString& className, const QString& text);
+
+    CTesselDlg& m_main;
+    QEventLoop* m_wait = nullptr;  // the loop of the running Wait step
+};
