@@ -343,13 +343,19 @@ bool ModelSelectDlg::CheckSelection()
 }
 
 // The model's first version and its calibration flow become the program's current ones
-// (of several flows with the model's flow name, the last one).
+// (of several flows with the model's flow name, the last one). The sensor types chosen
+// on the configuration pages are the program's, not the model's: they survive a change
+// of model until a page reads or chooses another one.
 void ModelSelectDlg::TakeCurrentModel()
 {
     CConfigXmlData& data = ConfigData();
     data.currentSeriesName = SelectedSeries()->SeriesName;
     data.currentModelName = SelectedModel()->modelName;
+    const ModelVersionRecord previous = data.currentModel;
     data.currentModel = SelectedModel()->versions.first();
+    data.currentModel.currentGraduationMapleZorv = previous.currentGraduationMapleZorv;
+    data.currentModel.currentGraduationCedar = previous.currentGraduationCedar;
+    data.currentModel.currentGraduationVeskVMA = previous.currentGraduationVeskVMA;
     data.currentSteps.clear();
     for (const AutoSetFlowRecord& flow : data.flows) {
         if (flow.name == data.currentModel.autoSetFlow)

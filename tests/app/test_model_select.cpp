@@ -350,9 +350,14 @@ TEST_F(ModelSelection, StartFixesTheModelBuildsTheWorkspacesRemembersAndUnlocks)
         EXPECT_FALSE(tab->locked);
         EXPECT_EQ(tab->CurrentIndex(), c.tabIndex);
 
-        // A new start tears each workspace's pages down just before building them again.
+        // A new start tears each workspace's pages down just before building them again;
+        // the sensor type chosen on the pages is kept until a page reads another one.
         calls.clear();
+        ConfigData().currentModel.currentGraduationMapleZorv.strDisplay = QStringLiteral("Pt100");
+        ConfigData().currentModel.currentGraduationCedar.inputTypeCode = 7;
         ASSERT_TRUE(page->StartCommunication());
+        EXPECT_EQ(ConfigData().currentModel.currentGraduationMapleZorv.strDisplay, QStringLiteral("Pt100"));
+        EXPECT_EQ(ConfigData().currentModel.currentGraduationCedar.inputTypeCode, 7);
         EXPECT_EQ(calls, QStringList({"clear Config", "build Config", "clear Setting", "build Setting", "clear Debug",
                                       "build Debug", "clear Monitor", "build Monitor", "clear AutoSet",
                                       "build AutoSet"}));
