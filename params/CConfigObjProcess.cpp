@@ -6,6 +6,7 @@
 #include "MessageSeam.h"
 #include "OwnerWindow.h"
 #include "PageInfo.h"
+#include "OptionalControl.h"
 
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -13,18 +14,6 @@
 namespace {
 
 const QColor kHighlightColour(0x00, 0xFF, 0x00);
-
-void SetEnabled(QWidget* control, bool enable)
-{
-    if (control)
-        control->setEnabled(enable);
-}
-
-void SetVisible(QWidget* control, bool show)
-{
-    if (control)
-        control->setVisible(show);
-}
 
 } // namespace
 

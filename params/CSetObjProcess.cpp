@@ -4,27 +4,12 @@
 #include "Language.h"
 #include "MessageSeam.h"
 #include "OwnerWindow.h"
+#include "OptionalControl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-
-namespace {
-
-void SetEnabled(QWidget* control, bool enable)
-{
-    if (control)
-        control->setEnabled(enable);
-}
-
-void SetVisible(QWidget* control, bool show)
-{
-    if (control)
-        control->setVisible(show);
-}
-
-} // namespace
 
 bool CSetObjProcess::Calibrate(CCommManager*)
 {
