@@ -10,25 +10,9 @@ constexpr int kCrcHigh = 9;
 constexpr int kFirstComplement = 10;
 constexpr int kProtectedBytes = 9;  // bytes 1 to 9 are repeated complemented in 10 to 18
 
-// The generic register accesses: command, width in bytes, write or read.
-struct CedarAccess {
-    uint8_t command;
-    int bytes;
-    bool write;
-};
-
-constexpr CedarAccess kAccesses[] = {
+constexpr CedarPersonality::Access kAccesses[] = {
     {11, 1, true}, {12, 1, false}, {21, 2, true}, {22, 2, false}, {31, 4, true}, {32, 4, false},
 };
-
-const CedarAccess* FindAccess(uint8_t command)
-{
-    for (const CedarAccess& access : kAccesses) {
-        if (access.command == command)
-            return &access;
-    }
-    return nullptr;
-}
 
 struct ModeName {
     ReleaseMode mode;
@@ -96,6 +80,15 @@ bool CedarPersonality::IsValidRequest(const QByteArray& frame) const
     return Crc16(frame, 1, 7) == (Byte(frame, kCrcLow) | Byte(frame, kCrcHigh) << 8);
 }
 
+const CedarPersonality::Access* CedarPersonality::FindAccess(uint8_t command)
+{
+    for (const Access& access : kAccesses) {
+        if (access.command == command)
+            return &access;
+    }
+    return nullptr;
+}
+
 QByteArray CedarPersonality::Frame(const DeviceFields& fields, uint8_t header, uint8_t trailer)
 {
     QByteArray frame(kFrameLength, '\0');
@@ -144,7 +137,7 @@ DeviceFields CedarPersonality::Decode(const QByteArray& request) const
 
 QByteArray CedarPersonality::AnswerGeneric(const DeviceFields& request, RegisterMemory& memory) const
 {
-    const CedarAccess* access = FindAccess(request.command);
+    const Access* access = FindAccess(request.command);
     if (!access)
         return Frame(request);
     // The value sits in the first `bytes` data bytes, most significant first.

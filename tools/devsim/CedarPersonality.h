@@ -40,6 +40,16 @@ public:
     uint8_t RequestHeader() const;
     uint8_t RequestTrailer() const;
 
+    // A generic register access: the command, the width of its value in bytes, and whether
+    // it writes (the value then travels in the request) or reads (it travels in the reply).
+    struct Access {
+        uint8_t command;
+        int bytes;
+        bool write;
+    };
+    // The generic access of a command, or null for a command that is no register access.
+    static const Access* FindAccess(uint8_t command);
+
     static QByteArray Frame(const DeviceFields& fields, uint8_t header = kHeader, uint8_t trailer = kTrailer);
     static std::optional<ReleaseMode> ReleaseModeFromName(QStringView name);
     static QString ReleaseModeName(ReleaseMode mode);

@@ -1,9 +1,11 @@
 // tessel-devsim: one simulated device (or the reference multimeter) on a pseudo-terminal
 // linked into the port folder as COMn, controlled by text commands on standard input.
 
+#include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
 #include "DeviceEngine.h"
+#include "LarchFamily.h"
 #include "MeterPersonality.h"
 #include "ModbusPersonality.h"
 #include "PortNames.h"
@@ -45,6 +47,7 @@ const char kDescription[] =
 
 struct Options {
     QString protocol;
+    QString family;
     int port = 1;
     QString portDir;
     int baud = 9600;
@@ -76,6 +79,27 @@ const Protocol kProtocols[] = {
     {u"modbus", [](const Options& o) -> std::unique_ptr<DevicePersonality> { return std::make_unique<ModbusPersonality>(o.slave); }},
     {u"meter", [](const Options&) -> std::unique_ptr<DevicePersonality> { return std::make_unique<MeterPersonality>(); }},
 };
+
+// Device families: the register map and commands of a real device on top of its protocol.
+struct Family {
+    const char16_t* name;
+    const char16_t* protocol;
+    std::unique_ptr<DeviceFamily> (*make)();
+};
+
+const Family kFamilies[] = {
+    {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
+    {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
+};
+
+const Family* FindFamily(const QString& name)
+{
+    for (const Family& family : kFamilies) {
+        if (name == QStringView(family.name))
+            return &family;
+    }
+    return nullptr;
+}
 
 int g_signalWrite = -1;
 
@@ -121,6 +145,7 @@ Options ParseOptions(const QCoreApplication& app)
     parser.addHelpOption();
     parser.addOptions({
         {{QStringLiteral("p"), QStringLiteral("protocol")}, QStringLiteral("regular, cedar, modbus or meter."), QStringLiteral("name")},
+        {QStringLiteral("family"), QStringLiteral("Device family: cedar or larch (implies its protocol)."), QStringLiteral("name")},
         {QStringLiteral("port"), QStringLiteral("Port number n of the link COMn (default 1)."), QStringLiteral("n")},
         {QStringLiteral("port-dir"), QStringLiteral("Port folder (default: $TESSEL_PORT_DIR or ports/ here)."), QStringLiteral("dir")},
         {QStringLiteral("baud"), QStringLiteral("Baud rate of the simulated line (default 9600)."), QStringLiteral("rate")},
@@ -142,6 +167,16 @@ Options ParseOptions(const QCoreApplication& app)
 
     Options options;
     options.protocol = parser.value(QStringLiteral("protocol"));
+    options.family = parser.value(QStringLiteral("family"));
+    if (!options.family.isEmpty()) {
+        const Family* family = FindFamily(options.family);
+        if (!family)
+            Fail(QStringLiteral("--family must be cedar or larch"));
+        if (options.protocol.isEmpty())
+            options.protocol = QString::fromUtf16(family->protocol);
+        else if (options.protocol != QStringView(family->protocol))
+            Fail(QStringLiteral("the family %1 speaks the %2 protocol").arg(options.family, QString::fromUtf16(family->protocol)));
+    }
     options.port = NumberOption(parser, QStringLiteral("port"), 1, 255, 1);
     options.portDir = parser.isSet(QStringLiteral("port-dir")) ? parser.value(QStringLiteral("port-dir")) : PortFolder();
     options.baud = NumberOption(parser, QStringLiteral("baud"), 50, 4000000, 9600);
@@ -226,6 +261,8 @@ int main(int argc, char** argv)
         Complain(QStringLiteral("cannot open a pseudo-terminal: ") + line.ErrorString());
         return 1;
     }
+    if (const Family* family = FindFamily(options.family))
+        line.WithEngine([family](DeviceEngine& engine) { engine.SetFamily(family->make()); });
     ControlCommands control(line, options.memoryFile);
     const bool loaded = options.memoryFile.isEmpty() || !QFileInfo::exists(options.memoryFile)
                         || ApplySetting(control, QStringLiteral("load"));

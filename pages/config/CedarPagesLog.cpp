@@ -1,0 +1,3 @@
+#include "CedarPagesLog.h"
+
+Q_LOGGING_CATEGORY(lcCedarPages, "tessel.pages.cedar")

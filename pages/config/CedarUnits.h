@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CCedarCodeCombo.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+// Process-value units of the Cedar-protocol transmitters: the codes of the PV unit
+// register and, for the Larch family, the units a device can show for a sensor type.
+// Any code outside a table reads as "℃"; any text outside it is written as 32 (℃).
+std::span<const CedarCodeText> CedarPvUnitCodes();
+std::span<const CedarCodeText> LarchPvUnitCodes();
+const char* DefaultPvUnit();
+constexpr int kDefaultPvUnitCode = 32;
+
+// The unit list of the Larch PV unit selector before anything was read or chosen.
+QStringList LarchInitialPvUnits();
+// The units offered for a sensor type measured in `unit` (temperatures, resistances or
+// voltages); empty for any other unit.
+QStringList LarchPvUnitsLike(const QString& unit);
+// The units offered once the device reported PV unit `code`; none when the list stays.
+std::optional<QStringList> LarchPvUnitsOfCode(int code);
+
+// A value typed in `unit`, expressed in the unit of the graduation ranges (℃, kΩ, mV),
+// in single precision, so that the Larch range checks compare like with like.
+float LarchToGraduationUnit(float value, const QString& unit);

@@ -1,0 +1,128 @@
+#include "CfgCedarDevInfoDlg.h"
+
+#include "CCedarCodeCombo.h"
+#include "CCommManager.h"
+#include "CedarCommands.h"
+#include "CrtNumber.h"
+#include "Language.h"
+#include "MessageSeam.h"
+
+#include <algorithm>
+
+namespace {
+
+const CfgCedarDevInfoDlg::Layout kCedarLayout = {
+    .deviceTypeRegister = 1,
+    .deviceNumberRegister = 14,
+    .deviceNumberEnglish = "Device Number",
+    .dateRegister = 10,
+    .dateEnglish = "Inspection date",
+    .wrongDateEnglish = "Wrong Date",
+    .wrongDateFailsUpload = false,
+    .softwareVersionRegister = 6,
+    .hardwareVersionRegister = 8,
+};
+
+// The sensor category byte of the device; the texts are Chinese in both languages.
+constexpr CedarCodeText kDeviceTypes[] = {
+    {0, "热电阻型"},
+    {1, "热电偶型"},
+    {2, "热电偶型"},
+    {3, "热电阻型"},
+};
+constexpr char kUnknownDeviceType[] = "类型未知";
+
+constexpr double kLargestDeviceNumber = 4294967295.0;
+
+// The device number a text stands for. A negative number keeps its 32-bit two's
+// complement, as the device has always been sent it; a fraction is dropped.
+quint32 DeviceNumberOf(const QString& text)
+{
+    const double number = std::clamp(CrtToDouble(text), -2147483648.0, kLargestDeviceNumber);
+    return static_cast<quint32>(static_cast<qint64>(number));
+}
+
+bool IsAcceptedDate(quint32 year, quint32 month, quint32 day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 2000 && year <= 2100;
+}
+
+} // namespace
+
+CfgCedarDevInfoDlg::CfgCedarDevInfoDlg(CCommManager* manager, QWidget* parent)
+    : CfgCedarDevInfoDlg(manager, kCedarLayout, parent)
+{
+}
+
+CfgCedarDevInfoDlg::CfgCedarDevInfoDlg(CCommManager* manager, const Layout& layout, QWidget* parent)
+    : CCedarPage(manager, parent),
+      m_devType(layout.deviceTypeRegister),
+      m_devID(layout.deviceNumberRegister),
+      m_datePickerDev(layout),
+      m_devSoftVer(layout.softwareVersionRegister),
+      m_devHardVer(layout.hardwareVersionRegister.value_or(0))
+{
+    SetTitles("仪表信息", "Device Infomation");
+    AddEdit(m_devType, {"DevType", "仪表类型", "Device Type"}, kInputReadOnly);
+    AddEdit(m_devID, {"DevID", "仪表编号", layout.deviceNumberEnglish}, kInputDigits);
+    AddDate(m_datePickerDev, {"DatePickerDev", "检验日期", layout.dateEnglish});
+    AddEdit(m_devSoftVer, {"DevSoftVer", "软件版本", "Software version"}, kInputReadOnly);
+    if (layout.hardwareVersionRegister)
+        AddEdit(m_devHardVer, {"DevHardVer", "硬件版本", "Hardware Version"}, kInputReadOnly);
+    CheckAllBoxes(true);
+}
+
+bool CfgCedarDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
+{
+    quint8 type = 0;
+    if (!manager->ReadCedarByte(m_address, CedarCommand::kReadByte, type))
+        return false;
+    valueText = CedarCodeToText(kDeviceTypes, type, kUnknownDeviceType);
+    return true;
+}
+
+bool CfgCedarDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
+{
+    quint32 number = 0;
+    if (!manager->ReadCedarDword(m_address, CedarCommand::kReadDword, number))
+        return false;
+    valueText = QString::asprintf("%u", number);
+    return true;
+}
+
+bool CfgCedarDevInfoDlg::CObjDevID::Download(CCommManager* manager)
+{
+    return manager->WriteCedarDword(m_address, CedarCommand::kWriteDword, DeviceNumberOf(valueText));
+}
+
+// Every number the device can hold must come back as it was read: a number beyond 32 bits
+// would be cut to another device's number.
+bool CfgCedarDevInfoDlg::CObjDevID::CheckValue()
+{
+    return CObjEditProcess::CheckValue()
+           && CheckRange(kLargestDeviceNumber, 0.0, QStringLiteral("4294967295"), QStringLiteral("0"));
+}
+
+bool CfgCedarDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
+{
+    quint32 packed = 0;
+    if (!manager->ReadCedarDword(m_layout.dateRegister, CedarCommand::kReadDword, packed))
+        return false;
+    const quint32 year = packed / 10000;
+    const quint32 month = packed % 10000 / 100;
+    const quint32 day = packed % 100;
+    if (IsAcceptedDate(year, month, day)) {
+        valueText = QString::asprintf("%u-%u-%u", year, month, day);
+        return true;
+    }
+    ShowMessage(MessageOwner(), Tr(m_layout.wrongDateEnglish, "日期错误"), QStringLiteral("error"), MsgButtons::Ok,
+                MsgIcon::Error);
+    return !m_layout.wrongDateFailsUpload;
+}
+
+bool CfgCedarDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)
+{
+    const DateParts date = SplitDate(valueText);
+    const int packed = date.year * 10000 + date.month * 100 + date.day;
+    return manager->WriteCedarDword(m_layout.dateRegister, CedarCommand::kWriteDword, static_cast<quint32>(packed));
+}
