@@ -1,6 +1,7 @@
 #include "CalibrationFixture.h"
 
 #include "CConfigXmlData.h"
+#include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "Language.h"
 
@@ -35,7 +36,9 @@ void CalibrationFixture::SetUp()
     ASSERT_TRUE(portFolder.isValid());
     ASSERT_TRUE(line.IsOpen()) << qPrintable(line.ErrorString());
     ASSERT_TRUE(line.LinkAsPort(portFolder.path(), kPort)) << qPrintable(line.ErrorString());
-    line.WithEngine([](DeviceEngine& engine) { engine.SetFamily(std::make_unique<RecordingFamily>(nullptr)); });
+    line.WithEngine([](DeviceEngine& engine) {
+        engine.SetFamily(std::make_unique<RecordingFamily>(std::make_unique<CedarFamily>()));
+    });
     qputenv("TESSEL_PORT_DIR", portFolder.path().toLocal8Bit());
     g_strLanguage = QStringLiteral("English");
     g_strRelease = QStringLiteral("Factory");

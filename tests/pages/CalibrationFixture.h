@@ -33,7 +33,7 @@ private:
     std::unique_ptr<DeviceFamily> m_inner;
 };
 
-// A Cedar device of the simulator on the port COM3 of a port folder of its own, a device
+// The simulator's Cedar transmitter (recorded) on the port COM3 of a port folder of its own, a device
 // manager that talks to it with instant replies, the current model a Cedar RTD model with
 // the demo's limits, English texts and a recorder for the messages.
 class CalibrationFixture : public ::testing::Test {

@@ -322,3 +322,48 @@ TEST_F(CedarCalibration, ValueBoxesTakeDecimalNumbersOnly)
     QTest::keyClicks(box, QStringLiteral("-3a0.1.5+"));
     EXPECT_EQ(box->text(), QStringLiteral("-30.15"));
 }
+
+TEST_F(CedarCalibration, FreshDeviceCalibratesWithinTheModelLimits)
+{
+    SetCedarCalibrateDlg& page = Page();
+    for (CSetObjProcess* point : page.pointsInfo.points) {
+        if (point->actionButton)
+            point->actionButton->click();
+    }
+    EXPECT_EQ(page.caliRtd.valueEdit->text(), QStringLiteral("300.100"));
+    EXPECT_EQ(page.caliMasterVCC12V.valueEdit->text(), QStringLiteral("12.003"));
+    EXPECT_EQ(page.caliMasterVCC3V.valueEdit->text(), QStringLiteral("3.300"));
+    EXPECT_EQ(page.caliMasterFlashCRC.valueEdit->text(), QStringLiteral("23100"));
+    EXPECT_EQ(page.caliSlaverFlashCRC.valueEdit->text(), QStringLiteral("50085"));
+    // The technician types what the meter shows at the driven output points.
+    page.cali4mA.valueEdit->setText(QStringLiteral("4.012"));
+    page.cali20mA.valueEdit->setText(QStringLiteral("19.987"));
+
+    EXPECT_TRUE(page.CheckAndSave());
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_FLOAT_EQ(DeviceFloat(74), 300.1f);
+    EXPECT_FLOAT_EQ(DeviceFloat(22), 19.987f);
+    EXPECT_EQ(DeviceValue(102, 2), 0x5A3Cu);
+    EXPECT_EQ(DeviceValue(104, 2), 0xC3A5u);
+    EXPECT_EQ(DeviceValue(98, 1), 1u);
+}
+
+TEST_F(CedarCalibration, ReadBackOutputFollowsTheDrivenOutput)
+{
+    SetCedarCalibrateDlg& page = Page();
+    CConfigObjProcess& output = page.getValueOut;
+    const auto shownOutput = [&] {
+        EXPECT_TRUE(output.Upload(&manager));
+        return output.valueText;
+    };
+    EXPECT_EQ(shownOutput(), QStringLiteral("8.000"));
+    page.cali4mA.actionButton->click();
+    EXPECT_EQ(shownOutput(), QStringLiteral("4.000"));
+    page.cali20mA.actionButton->click();
+    EXPECT_EQ(shownOutput(), QStringLiteral("20.000"));
+    page.fixedOutput->slider->setValue(12000);
+    page.fixedOutput->outputButton->click();
+    EXPECT_EQ(shownOutput(), QStringLiteral("12.000"));
+    page.fixedOutput->exitButton->click();
+    EXPECT_EQ(shownOutput(), QStringLiteral("8.000"));
+}
