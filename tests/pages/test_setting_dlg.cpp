@@ -5,6 +5,8 @@
 #include "CConfigXmlData.h"
 #include "CMyProgressCtrl.h"
 #include "CalibrationPageTable.h"
+#include "ConfigSetLoader.h"
+#include "TestPaths.h"
 #include "Language.h"
 #include "SetCedarCalibrateDlg.h"
 #include "SettingDlg.h"
@@ -13,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -298,4 +301,46 @@ TEST_F(CalibrationProcedure, PollDuringAnotherTransactionWaitsForTheNextTick)
     EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_TRUE(page->getValueOut.labelCheck->isChecked());
     EXPECT_EQ(TakeRequests(), (QList<DeviceFields>{FloatWrite(94, 3.3f), Commit()}));
+}
+
+TEST_F(CalibrationWorkspace, DemoCedarModelCalibratesAndSavesAPoint)
+{
+    CConfigXmlData demo;
+    ASSERT_FALSE(ConfigSetLoader(SourceDir() + QStringLiteral("/demo")).Load(demo).has_value());
+    const ModelVersionRecord* cdrR1 = nullptr;
+    for (const SeriesRecord& series : demo.seriesList) {
+        for (const ModelRecord& model : series.models) {
+            if (model.modelName == QLatin1String("CDR-R1"))
+                cdrR1 = &model.versions.first();
+        }
+    }
+    ASSERT_NE(cdrR1, nullptr);
+    ConfigData().currentModel = *cdrR1;
+    mainWindow.resize(1000, 620);
+    workspace.setParent(&mainWindow);
+    workspace.setGeometry(mainWindow.rect());
+    workspace.BuildModelPages();
+    mainWindow.show();
+    SetCedarCalibrateDlg& page = CedarPage();
+
+    page.selectPointsButton->click();  // clears every point
+    page.caliRtd.labelCheck->click();
+    page.caliRtd.actionButton->click();
+    EXPECT_EQ(page.caliRtd.valueEdit->text(), QStringLiteral("300.100"));
+    page.saveButton->click();
+    EXPECT_EQ(Status(), QStringLiteral("Save Calibration Data Complete!"));
+    EXPECT_FLOAT_EQ(DeviceFloat(74), 300.1f);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    page.selectVariablesButton->click();
+    page.OnPollTimer();
+    EXPECT_EQ(page.getValueRtd.editCtrl->text(), QStringLiteral("109.730"));
+    EXPECT_EQ(page.getValueDiagnosis.editCtrl->text(), QStringLiteral("正常无故障"));
+
+    const QString shots = qEnvironmentVariable("TESSEL_SCREENSHOT_DIR");
+    const QPixmap picture = mainWindow.grab();
+    EXPECT_FALSE(picture.isNull());
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(picture.save(shots + QStringLiteral("/cedar_calibration.png")));
+    }
 }
