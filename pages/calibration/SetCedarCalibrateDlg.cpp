@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kReadByte = 12;
 constexpr int kWriteByte = 11;
 constexpr int kReadWord = 22;
 constexpr int kWriteWord = 21;

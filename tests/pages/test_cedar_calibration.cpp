@@ -207,7 +207,7 @@ TEST_F(CedarCalibration, SupplyAndChecksumPointsReadTheDevice)
 TEST_F(CedarCalibration, OutputPointsDriveTheOutputAndStoreTheOutputType)
 {
     SetCedarCalibrateDlg& page = Page();
-    QPushButton* button4mA = page.cali4mA.actionButton ? qobject_cast<QPushButton*>(page.cali4mA.actionButton) : nullptr;
+    QAbstractButton* button4mA = page.cali4mA.actionButton;
     ASSERT_NE(button4mA, nullptr);
     EXPECT_EQ(button4mA->text(), QStringLiteral("4mA"));
     EXPECT_EQ(page.cali20mA.actionButton->text(), QStringLiteral("20mA"));
