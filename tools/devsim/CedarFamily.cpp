@@ -32,7 +32,37 @@ constexpr CedarPowerOnValue kCedarPowerOn[] = {
     {101, 1, 10},                 // recursive filter threshold
     {106, 1, 0},                  // current not inverted
     {107, 1, 32},                 // PV unit ℃
+    // Calibration store, as the factory leaves it before calibration.
+    {18, 4, FloatBits(4.0f)},     // output at 4 mA
+    {22, 4, FloatBits(20.0f)},    // output at 20 mA
+    {66, 4, FloatBits(100.0f)},   // millivolt coefficient
+    {74, 4, FloatBits(300.1f)},   // resistance coefficient
+    {90, 4, FloatBits(12.0f)},    // master 12 V supply
+    {94, 4, FloatBits(3.3f)},     // master 3.3 V supply
+    {98, 1, 0},                   // internal diagnosis off
+    {102, 2, 0},                  // master flash checksum, stored
+    {104, 2, 0},                  // slave flash checksum, stored
+    {110, 1, 0},                  // current output
+    // Live values with a Pt100 at 25 ℃ and the 300.1 Ω reference on channel 2.
+    {116, 4, 4194296},            // channel 1 converter code
+    {120, 4, 4194296},            // channel 2 converter code: a resistance coefficient of 300.1
+    {124, 1, 0},                  // channel 1 sign
+    {125, 1, 0},                  // channel 2 sign
+    {126, 4, FloatBits(109.73f)}, // sensor resistance (RTD)
+    {130, 4, FloatBits(2.5f)},    // sensor loop resistance (thermocouple)
+    {134, 4, FloatBits(25.0f)},   // process value
+    {146, 4, FloatBits(25.0f)},   // cold junction
+    {150, 4, FloatBits(1.0f)},    // millivolts
+    {154, 4, FloatBits(8.0f)},    // output current: 25 % of 0 to 100 ℃
+    {164, 2, 0},                  // alarm: none
+    {166, 2, 0},                  // diagnosis: no fault
+    {168, 2, 2070},               // master 12 V supply reading: 12.003 V
+    {170, 2, 1802},               // master 3.3 V supply reading: 3.300 V
+    {174, 2, 0x5A3C},             // master flash checksum, computed
+    {176, 2, 0xC3A5},             // slave flash checksum, computed
 };
+
+constexpr uint16_t kOutputCurrent = 154;
 
 // The value sits in the first `bytes` data bytes of a frame, most significant first.
 int UnusedDataBits(int bytes)
@@ -42,7 +72,10 @@ int UnusedDataBits(int bytes)
 
 } // namespace
 
-CedarFamily::CedarFamily() : CedarFamily(kCedarPowerOn) {}
+CedarFamily::CedarFamily() : CedarFamily(kCedarPowerOn)
+{
+    AddFixedOutputCommands(kOutputCurrent);
+}
 
 CedarFamily::CedarFamily(std::span<const CedarPowerOnValue> powerOn) : m_powerOn(powerOn)
 {
@@ -53,6 +86,8 @@ CedarFamily::CedarFamily(std::span<const CedarPowerOnValue> powerOn) : m_powerOn
 void CedarFamily::InitialiseMemory(RegisterMemory& memory)
 {
     m_pending.clear();
+    if (m_fixedOutput)
+        m_fixedOutput->Reset();
     for (const CedarPowerOnValue& value : m_powerOn)
         memory.Write(value.address, value.bytes, value.value);
 }
@@ -112,4 +147,25 @@ DeviceAnswer CedarFamily::Discard(const DeviceFields& request)
     qCDebug(lcDevsim) << "discard of" << m_pending.size() << "pending bytes";
     m_pending.clear();
     return DeviceAnswer::Reply(request);
+}
+
+void CedarFamily::AddFixedOutputCommands(uint16_t outputAddress)
+{
+    m_fixedOutput.emplace(outputAddress);
+    const auto drive = [this](float milliamperes) {
+        return [this, milliamperes](const DeviceFields& request, RegisterMemory& memory) {
+            m_fixedOutput->Drive(memory, milliamperes);
+            return DeviceAnswer::Reply(request);
+        };
+    };
+    SetCommand(CedarFixedOutput::kDrive4mA, drive(4.0f));
+    SetCommand(CedarFixedOutput::kDrive20mA, drive(20.0f));
+    SetCommand(CedarFixedOutput::kDriveCurrent, [this](const DeviceFields& request, RegisterMemory& memory) {
+        m_fixedOutput->Drive(memory, std::bit_cast<float>(request.data));
+        return DeviceAnswer::Reply(request);
+    });
+    SetCommand(CedarFixedOutput::kLeave, [this](const DeviceFields& request, RegisterMemory& memory) {
+        m_fixedOutput->Leave(memory);
+        return DeviceAnswer::Reply(request);
+    });
 }

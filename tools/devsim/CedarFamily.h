@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CedarFixedOutput.h"
 #include "DeviceFamily.h"
 
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 
 // One register of a power-on map: `bytes` bytes at `address`, most significant first.
@@ -32,6 +34,12 @@ constexpr uint32_t FloatBits(float value)
 //
 // A family with further commands (calibration actions, say) registers them with
 // SetCommand; they are answered before any generic handling.
+//
+// The Cedar transmitter also answers the calibration page: it drives its output for the
+// output points and the fixed-output panel (CedarFixedOutput), keeps its calibration values
+// like any other written data, and shows converter codes, supply readings, flash checksums,
+// diagnosis and alarm codes and measured values in registers that the control command
+// "set" changes (see the README).
 class CedarFamily : public DeviceFamily {
 public:
     static constexpr uint8_t kCommitCommand = 91;
@@ -60,6 +68,10 @@ protected:
     // Puts a value into the pending copy, as a write command does.
     void Stage(uint16_t address, int bytes, uint32_t value);
 
+    // Answers the output-driving calibration actions; the measured output current is the
+    // float register at outputAddress.
+    void AddFixedOutputCommands(uint16_t outputAddress);
+
 private:
     DeviceAnswer Commit(const DeviceFields& request, RegisterMemory& memory);
     DeviceAnswer Discard(const DeviceFields& request);
@@ -67,4 +79,5 @@ private:
     std::span<const CedarPowerOnValue> m_powerOn;
     std::map<uint8_t, CommandHandler> m_commands;
     std::map<uint16_t, uint8_t> m_pending;
+    std::optional<CedarFixedOutput> m_fixedOutput;
 };

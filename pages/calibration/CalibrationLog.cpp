@@ -1,0 +1,3 @@
+#include "CalibrationLog.h"
+
+Q_LOGGING_CATEGORY(lcCalibration, "tessel.calibration")

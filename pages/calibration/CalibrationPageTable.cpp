@@ -1,0 +1,36 @@
+#include "CalibrationPageTable.h"
+
+#include "SetCedarCalibrateDlg.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Page>
+CMySettingDlgST* Create(CCommManager* manager, QWidget* parent)
+{
+    return new Page(manager, parent);
+}
+
+const CalibrationPageBinding kBindings[] = {
+    {"SetCalibrate_Maple_Zorv", nullptr},
+    {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
+    {"SetCalibrate_Birch", nullptr},
+    {"SetCalibrate_Larch", nullptr},
+    {"SetCalibrate_Rowan", nullptr},
+    {"SetCalibrate_Alder", nullptr},
+};
+
+} // namespace
+
+std::span<const CalibrationPageBinding> CalibrationPageBindings()
+{
+    return kBindings;
+}
+
+const CalibrationPageBinding* FindCalibrationPage(const QString& name)
+{
+    const auto* row = std::find_if(std::begin(kBindings), std::end(kBindings),
+                                   [&](const CalibrationPageBinding& b) { return name == QLatin1String(b.name); });
+    return row == std::end(kBindings) ? nullptr : row;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+
+class CCommManager;
+class CMySliderCtrl;
+class QLineEdit;
+class QPushButton;
+
+// The "固定输出" panel of the Cedar-protocol calibration pages: the technician picks an
+// output current with the slider (or types it), makes the device drive it with "输出" and
+// returns the device to normal operation with "退出". The device keeps a fixed output until
+// told to leave it; closing the page does not.
+class CedarFixedOutputPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit CedarFixedOutputPanel(CCommManager* manager, QWidget* parent = nullptr);
+
+    CMySliderCtrl* slider;
+    QLineEdit* percentEdit;
+    QLineEdit* currentEdit;
+    QPushButton* outputButton;
+    QPushButton* exitButton;
+
+    // Percent of the 4..20 mA span and milliamperes of a slider position (microamperes).
+    void ShowPosition(int position);
+    // Drives the current of the current box (a text that is no number drives 0).
+    bool Output();
+    bool ExitOutput();
+
+private:
+    CCommManager* m_manager;
+};

@@ -1,0 +1,21 @@
+#include "CedarFloatReadBack.h"
+
+#include "CCommManager.h"
+
+namespace {
+constexpr int kReadFloat = 32;
+}
+
+bool CedarFloatReadBack::Upload(CCommManager* manager)
+{
+    return UploadFrom(manager, m_address);
+}
+
+bool CedarFloatReadBack::UploadFrom(CCommManager* manager, int address)
+{
+    float value = 0;
+    if (!manager->ReadCedarFloat(address, kReadFloat, value))
+        return false;
+    valueText = QString::asprintf("%.3f", static_cast<double>(value));
+    return true;
+}

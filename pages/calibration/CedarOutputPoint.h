@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CedarCalibrationPoint.h"
+
+// An output point of the Cedar-protocol pages: the device drives its output to the point and
+// the technician types what the reference instrument measures. selectorCtrl is the page's
+// output-type combo ("0/4-20mA", "0/2-10V"); the output type is stored with the point, and a
+// voltage output's volts are stored as the equivalent current (2 V as 4, 10 V as 20). The
+// limit check compares the number as typed.
+class CedarOutputPoint : public CedarCalibrationPoint {
+public:
+    struct Registers {
+        int driveCommand;       // drives the output to the point
+        int outputTypeAddress;  // byte: 0 current, 1 voltage output
+        int valueAddress;       // float: the measured value
+    };
+    CedarOutputPoint(Registers registers, Limit max, Limit min) : CedarCalibrationPoint(max, min), m_registers(registers) {}
+
+    // Empties the value, drives the output, and on success puts the focus in the box.
+    bool Calibrate(CCommManager* manager) override;
+    // Output type, value, commit; each only after the one before succeeded.
+    bool SaveValue(CCommManager* manager) override;
+
+    static constexpr int kVoltageOutputIndex = 1;
+
+private:
+    bool IsVoltageOutput() const;
+
+    Registers m_registers;
+};
