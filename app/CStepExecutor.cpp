@@ -5,6 +5,10 @@
 #include "CConfigObjProcess.h"
 #include "CColorButton.h"
 #include "CMyDlgST.h"
+#include "CMySettingDlgST.h"
+#include "CSetObjProcess.h"
+#include "MeterLink.h"
+#include "SettingDlg.h"
 #include "CMyTabCtrl.h"
 #include "CTesselDlg.h"
 #include "CUdpLink.h"
@@ -13,6 +17,7 @@
 #include "Language.h"
 #include "MessageSeam.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -40,6 +45,23 @@ enum StepCode {
 bool Is(const QString& text, const char* name)
 {
     return text == QLatin1String(name);
+}
+
+// The first object of a page's list with this key, or -1.
+template <class Object>
+qsizetype IndexOfKey(const QList<Object*>& objects, const QString& key)
+{
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        if (objects[i]->keyName == key)
+            return i;
+    }
+    return -1;
+}
+
+void SetChecked(CSetObjProcess* point, bool checked)
+{
+    if (point->labelCheck)
+        point->labelCheck->setChecked(checked);
 }
 
 } // namespace
@@ -106,19 +128,84 @@ int CStepExecutor::ExecuteConfig(AutoSetStep& step)
     return kActionUndefined;
 }
 
+// The page the calibration workspace shows for the current model, if any.
+CMySettingDlgST* CStepExecutor::CalibrationPage() const
+{
+    SettingDlg* workspace = m_main.SettingPage();
+    return workspace ? workspace->CurrentPage() : nullptr;
+}
+
 int CStepExecutor::ExecuteSettingCalibrate(AutoSetStep& step)
 {
-    if (Is(step.actionCommand, "DI610VOve")) {
+    const QString& action = step.actionCommand;
+    if (Is(action, "DI610VOve")) {
         m_main.UdpLink().sendText = QByteArrayLiteral("DI610VOve");
         m_main.UdpLink().Send();
         return kDone;
     }
-    return kObjectNotFound;
+    CMySettingDlgST* page = CalibrationPage();
+    if (!page)
+        return kObjectNotFound;
+    QList<CSetObjProcess*>& points = page->pointsInfo.points;
+    const qsizetype index = IndexOfKey(points, step.targetObject);
+    if (index < 0)
+        return kObjectNotFound;
+    CSetObjProcess* point = points[index];
+    CCommManager* device = &m_main.DeviceManager();
+
+    if (Is(action, "CalibrateToScreen"))
+        return point->Calibrate(device) ? kDone : kCalibrationFailed;
+    if (Is(action, "CalibrateToData")) {
+        if (!point->Calibrate(device))
+            return kCalibrationFailed;
+        point->ValueToScreen();
+        step.valueSend = point->valueText;
+        return kDoneWithData;
+    }
+    if (Is(action, "SaveValueFromScreen") || Is(action, "SaveValueFromData")) {
+        // Only this point is saved.
+        page->CheckPoints(page->pointsInfo, false);
+        SetChecked(point, true);
+        const bool fromData = Is(action, "SaveValueFromData");
+        if (fromData) {
+            point->valueText = step.valueRecv;
+            point->ValueToScreen();
+        }
+        const bool saved = page->CheckAndSave();
+        if (!fromData)
+            SetChecked(point, false);
+        return saved ? kDone : kSaveFailed;
+    }
+    if (Is(action, "ReadMuiltimeterToScreen") || Is(action, "ReadMuiltimeterToData")) {
+        double reading = 0.0;
+        if (!ReadMeterValue(m_main.MeterManager(), reading))
+            return kMeterFailed;
+        // The reference is read across the calibrator's 100 ohm shunt: ten times the volts.
+        point->valueText = QString::asprintf("%.6f", reading * 10);
+        point->ValueToScreen();
+        if (Is(action, "ReadMuiltimeterToScreen"))
+            return kDone;
+        step.valueSend = point->valueText;
+        return kDoneWithData;
+    }
+    return kActionUndefined;
 }
 
-int CStepExecutor::ExecuteSettingGetValue(AutoSetStep&)
+int CStepExecutor::ExecuteSettingGetValue(AutoSetStep& step)
 {
-    return kObjectNotFound;
+    CMySettingDlgST* page = CalibrationPage();
+    if (!page)
+        return kObjectNotFound;
+    const QList<CConfigObjProcess*>& values = page->variablesInfo.variables;
+    const qsizetype index = IndexOfKey(values, step.targetObject);
+    if (index < 0)
+        return kObjectNotFound;
+    if (!Is(step.actionCommand, "GetValueToData"))
+        return kActionUndefined;
+    if (!values[index]->Upload(&m_main.DeviceManager()))
+        return kUploadFailed;
+    step.valueSend = values[index]->valueText;
+    return kDoneWithData;
 }
 
 int CStepExecutor::ExecuteNull(AutoSetStep& step)

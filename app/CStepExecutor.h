@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CMySettingDlgST;
 class CTesselDlg;
 class QEventLoop;
 
@@ -29,6 +30,7 @@ private:
     int ExecuteSettingCalibrate(AutoSetStep& step);
     int ExecuteSettingGetValue(AutoSetStep& step);
     int ExecuteNull(AutoSetStep& step);
+    CMySettingDlgST* CalibrationPage() const;
 
     int ShowWindow(const QString& className);
     int Wait(int milliseconds);

@@ -15,6 +15,7 @@
 #include "CStepExecutor.h"
 #include "ConfigDlg.h"
 #include "ModelSelectDlg.h"
+#include "SettingDlg.h"
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
 #include "SplashXmlReader.h"
@@ -256,6 +257,10 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     if (className == QLatin1String("ConfigDlg")) {
         m_configPage = new ConfigDlg(m_deviceManager.get(), m_tab);
         return m_configPage;
+    }
+    if (className == QLatin1String("SettingDlg")) {
+        m_settingPage = new SettingDlg(m_deviceManager.get(), m_tab);
+        return m_settingPage;
     }
     if (className == QLatin1String("AutoSetDlg")) {
         m_autoSetPage = new CAutoSetDlg(*this, m_tab);

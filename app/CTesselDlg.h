@@ -16,6 +16,7 @@ class CAutoSetDlg;
 class CCommManager;
 class CStepExecutor;
 class ConfigDlg;
+class SettingDlg;
 class CMyTabCtrl;
 class CUdpLink;
 class ModelSelectDlg;
@@ -41,6 +42,7 @@ public:
     CCommManager& DeviceManager() { return *m_deviceManager; }
     ModelSelectDlg* ModelSelectPage() const { return m_modelSelectPage; }
     ConfigDlg* ConfigPage() const { return m_configPage; }
+    SettingDlg* SettingPage() const { return m_settingPage; }
     AutoAssistantDlg* Assistant() const { return m_assistant; }
     AutoAssisUdpDlg* UdpAssistant() const { return m_udpAssistant; }
 
@@ -91,6 +93,7 @@ private:
     AboutDlg* m_aboutPage = nullptr;
     ModelSelectDlg* m_modelSelectPage = nullptr;
     ConfigDlg* m_configPage = nullptr;
+    SettingDlg* m_settingPage = nullptr;
     CAutoSetDlg* m_autoSetPage = nullptr;
     AutoAssistantDlg* m_assistant = nullptr;
     AutoAssisUdpDlg* m_udpAssistant = nullptr;
