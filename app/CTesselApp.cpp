@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 
 namespace {
 
@@ -62,7 +63,7 @@ void CTesselApp::InstallPresenters()
     SetFileDialogPresenter(m_fileDialogs.get());
 }
 
-int CTesselApp::Run()
+int CTesselApp::Run(bool startCommunication)
 {
     // The frame log is for whoever chases a misbehaving device: asked for with
     // QT_LOGGING_RULES (e.g. "tessel.comm.frames.debug=true"), silent otherwise.
@@ -73,5 +74,7 @@ int CTesselApp::Run()
     if (!dialog.Initialise())
         return 1;
     dialog.show();
+    if (startCommunication)
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.StartCommunication(); });
     return QApplication::exec();
 }

@@ -12,8 +12,10 @@ public:
     CTesselApp();
     ~CTesselApp();
 
-    // Runs the main window until it closes. Non-zero when start-up failed.
-    int Run();
+    // Runs the main window until it closes. Non-zero when start-up failed. With
+    // startCommunication, the start button of model selection is pressed once the window
+    // is up (test stations); a failed start leaves the window open with its messages.
+    int Run(bool startCommunication = false);
 
 private:
     void InstallPresenters();

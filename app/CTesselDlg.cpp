@@ -1,6 +1,7 @@
 #include "CTesselDlg.h"
 
 #include "AboutDlg.h"
+#include "AppLog.h"
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "CMyTabCtrl.h"
@@ -8,6 +9,7 @@
 #include "HelpFile.h"
 #include "Language.h"
 #include "MessageSeam.h"
+#include "ModelSelectDlg.h"
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
 #include "SplashXmlReader.h"
@@ -16,7 +18,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -24,8 +25,6 @@
 
 #include <memory>
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcApp, "tessel.app")
 
 namespace {
 
@@ -47,6 +46,9 @@ constexpr PageKind kPageKinds[] = {
     {&FrameTabRecord::showMonitor, "Monitor", "监控", 144, "MonitorDlg"},
     {&FrameTabRecord::showAbout, "Help", "帮助", 167, "AboutDlg"},
 };
+
+// The workspaces whose pages depend on the model, in the order model selection builds them.
+constexpr const char* kWorkspaceOrder[] = {"ConfigDlg", "SettingDlg", "DebugDlg", "MonitorDlg", "AutoSetDlg"};
 
 constexpr int kSplashShownMs = 3000;
 constexpr int kSplashHiddenMs = 100;
@@ -197,7 +199,36 @@ bool CTesselDlg::BuildPages()
     m_tab->locked = true;
     m_tab->ShowPage(0);
     m_currentPageIndex = 0;
+    HandWorkspacesToModelSelection();
     return true;
+}
+
+void CTesselDlg::HandWorkspacesToModelSelection()
+{
+    if (!m_modelSelectPage)
+        return;
+    QList<CWorkspace*> workspaces;
+    for (const char* className : kWorkspaceOrder) {
+        for (const PageEntry& entry : m_pages) {
+            auto* workspace = dynamic_cast<CWorkspace*>(entry.page);
+            if (entry.className == QLatin1String(className) && workspace) {
+                workspaces.append(workspace);
+                break;
+            }
+        }
+    }
+    m_modelSelectPage->SetWorkspacePages(workspaces, &m_defaultFeature, m_tab);
+    // Model selection has moved the strip to the configuration page.
+    connect(m_modelSelectPage, &ModelSelectDlg::communicationStarted, this,
+            [this] { m_currentPageIndex = m_tab->CurrentIndex(); });
+}
+
+bool CTesselDlg::StartCommunication()
+{
+    if (m_modelSelectPage)
+        return m_modelSelectPage->StartCommunication();
+    qCWarning(lcApp) << "no model selection page in the release mode" << g_strRelease << "to start communication from";
+    return false;
 }
 
 QWidget* CTesselDlg::CreatePage(const QString& className)
@@ -205,6 +236,10 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     for (const PageEntry& entry : m_pages) {
         if (entry.className == className)
             return entry.page;
+    }
+    if (className == QLatin1String("ModelSelectDlg")) {
+        m_modelSelectPage = new ModelSelectDlg(*m_deviceManager, m_tab);
+        return m_modelSelectPage;
     }
     if (className == QLatin1String("AboutDlg")) {
         m_aboutPage = new AboutDlg(ConfigData().aboutTexts, ConfigData().aboutBitmaps, m_tab);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CTypeFeature.h"
 #include "PageEntry.h"
 
 #include <QList>
@@ -11,6 +12,7 @@ class AboutDlg;
 class CCommManager;
 class CMyTabCtrl;
 class CUdpLink;
+class ModelSelectDlg;
 
 // The main window: a tab strip of function pages built from the frame file for the
 // release mode, locked on model selection and help until communication starts. It is
@@ -33,6 +35,11 @@ public:
     CCommManager& DeviceManager() { return *m_deviceManager; }
     CCommManager& MeterManager() { return *m_meterManager; }
     CUdpLink& UdpLink() { return *m_udpLink; }
+    ModelSelectDlg* ModelSelectPage() const { return m_modelSelectPage; }
+
+    // What the start button of model selection does, for unattended runs. False when the
+    // start failed (the messages have been shown) or the release mode has no such page.
+    bool StartCommunication();
 
 signals:
     // A datagram of the test station has been taken in (CUdpLink::receivedText).
@@ -54,6 +61,7 @@ private:
     void OnUdpReadable();
     void ReleasePorts();
     QWidget* CreatePage(const QString& className);
+    void HandWorkspacesToModelSelection();
     void SizeTabs();
     void OnHelpKey();
 
@@ -62,6 +70,8 @@ private:
     std::unique_ptr<CUdpLink> m_udpLink;
     CMyTabCtrl* m_tab;
     AboutDlg* m_aboutPage = nullptr;
+    ModelSelectDlg* m_modelSelectPage = nullptr;
+    CTypeFeature m_defaultFeature;  // checks nothing; the feature until the first start
     QList<PageEntry> m_pages;
     int m_currentPageIndex = 0;
 };

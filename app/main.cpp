@@ -24,10 +24,13 @@ bool Asks(int argc, char** argv, const char* option)
 
 int main(int argc, char** argv)
 {
-    // Checking a configuration set needs no display, so it must not start a GUI.
+    // Checking a configuration set or reading the help needs no display, so neither may
+    // start a GUI.
     const bool checkOnly = Asks(argc, argv, "--check-config");
-    std::unique_ptr<QCoreApplication> application(checkOnly ? new QCoreApplication(argc, argv)
-                                                            : new QApplication(argc, argv));
+    const bool helpOnly = Asks(argc, argv, "--help") || Asks(argc, argv, "-h") || Asks(argc, argv, "-?")
+                          || Asks(argc, argv, "--help-all");
+    std::unique_ptr<QCoreApplication> application(checkOnly || helpOnly ? new QCoreApplication(argc, argv)
+                                                                        : new QApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
 
     QCommandLineParser parser;
@@ -38,6 +41,15 @@ int main(int argc, char** argv)
         QStringLiteral("Read the configuration set of the current folder (or of DIR) without opening a window, "
                        "print what was read and every problem; exit status 0 when clean."));
     parser.addOption(checkConfig);
+    const QCommandLineOption start(
+        QStringLiteral("start"),
+        QStringLiteral("Once the main window is up, start communication as the start button of model selection "
+                       "does, with the series, model and port it preselects from the local entry (the first series, "
+                       "model or port where the entry names none that exists). If the start fails, the program stays "
+                       "open and shows its messages as a person would see them (with TESSEL_MESSAGE_LOG set they go "
+                       "to that file); the exit status is that of the window, 0 unless start-up failed. A successful "
+                       "start is logged as \"communication started\" on the category tessel.app."));
+    parser.addOption(start);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -50,5 +62,5 @@ int main(int argc, char** argv)
     }
 
     CTesselApp app;
-    return app.Run();
+    return app.Run(parser.isSet(start));
 }

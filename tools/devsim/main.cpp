@@ -4,6 +4,7 @@
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
 #include "DeviceEngine.h"
+#include "MapleFamily.h"
 #include "MeterPersonality.h"
 #include "ModbusPersonality.h"
 #include "PortNames.h"
@@ -43,8 +44,20 @@ const char kDescription[] =
     "memory file at once. Every request and reply is logged in hex to standard error with\n"
     "--verbose (logging category tessel.devsim, debug level).";
 
+// A device family and the protocol its devices speak.
+struct Family {
+    const char16_t* name;
+    const char16_t* protocol;
+    std::unique_ptr<DeviceFamily> (*make)();
+};
+
+const Family kFamilies[] = {
+    {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
+};
+
 struct Options {
     QString protocol;
+    const Family* family = nullptr;
     int port = 1;
     QString portDir;
     int baud = 9600;
@@ -114,6 +127,23 @@ T NumberOption(const QCommandLineParser& parser, const QString& name, uint32_t m
     return static_cast<T>(*value);
 }
 
+QString FamilyNames()
+{
+    QStringList names;
+    for (const Family& family : kFamilies)
+        names << QString::fromUtf16(family.name);
+    return names.join(QStringLiteral(", "));
+}
+
+const Family* FindFamily(const QString& name)
+{
+    for (const Family& family : kFamilies) {
+        if (name == QStringView(family.name))
+            return &family;
+    }
+    Fail(QStringLiteral("--family must be one of: %1").arg(FamilyNames()));
+}
+
 Options ParseOptions(const QCoreApplication& app)
 {
     QCommandLineParser parser;
@@ -121,6 +151,10 @@ Options ParseOptions(const QCoreApplication& app)
     parser.addHelpOption();
     parser.addOptions({
         {{QStringLiteral("p"), QStringLiteral("protocol")}, QStringLiteral("regular, cedar, modbus or meter."), QStringLiteral("name")},
+        {QStringLiteral("family"),
+         QStringLiteral("Device family: %1. Its register map and commands on top of the protocol, which it implies.")
+             .arg(FamilyNames()),
+         QStringLiteral("name")},
         {QStringLiteral("port"), QStringLiteral("Port number n of the link COMn (default 1)."), QStringLiteral("n")},
         {QStringLiteral("port-dir"), QStringLiteral("Port folder (default: $TESSEL_PORT_DIR or ports/ here)."), QStringLiteral("dir")},
         {QStringLiteral("baud"), QStringLiteral("Baud rate of the simulated line (default 9600)."), QStringLiteral("rate")},
@@ -142,6 +176,13 @@ Options ParseOptions(const QCoreApplication& app)
 
     Options options;
     options.protocol = parser.value(QStringLiteral("protocol"));
+    if (parser.isSet(QStringLiteral("family"))) {
+        options.family = FindFamily(parser.value(QStringLiteral("family")));
+        const QString familyProtocol = QString::fromUtf16(options.family->protocol);
+        if (!options.protocol.isEmpty() && options.protocol != familyProtocol)
+            Fail(QStringLiteral("--family %1 speaks the %2 protocol").arg(parser.value(QStringLiteral("family")), familyProtocol));
+        options.protocol = familyProtocol;
+    }
     options.port = NumberOption(parser, QStringLiteral("port"), 1, 255, 1);
     options.portDir = parser.isSet(QStringLiteral("port-dir")) ? parser.value(QStringLiteral("port-dir")) : PortFolder();
     options.baud = NumberOption(parser, QStringLiteral("baud"), 50, 4000000, 9600);
@@ -226,6 +267,9 @@ int main(int argc, char** argv)
         Complain(QStringLiteral("cannot open a pseudo-terminal: ") + line.ErrorString());
         return 1;
     }
+    // Before the memory file is loaded: binding a family gives it a fresh memory.
+    if (options.family)
+        line.WithEngine([&](DeviceEngine& engine) { engine.SetFamily(options.family->make()); });
     ControlCommands control(line, options.memoryFile);
     const bool loaded = options.memoryFile.isEmpty() || !QFileInfo::exists(options.memoryFile)
                         || ApplySetting(control, QStringLiteral("load"));

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "CFeature_Cedar.h"
+#include "CFeature_Larch.h"
+#include "CFeature_RegularMaple.h"
+#include "CFeature_ZorvAlder.h"
+#include "CFeature_ZorvBirch.h"
+#include "FrameRecords.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class CCommManager;
+class CMyTabCtrl;
+class CWorkspace;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+struct ModelRecord;
+struct SeriesRecord;
+
+// The "Select" page: the user picks a series and a model of the catalogue, sees their
+// pictures and the serial settings of the model's protocol, chooses a port and starts
+// communication. Starting fixes the current model and flow for the whole program, opens
+// the device port, lets the model's device-type feature check and prepare the device,
+// has every workspace build the model's pages, remembers the choice in the local entry
+// and unlocks the main window on the configuration page.
+class ModelSelectDlg : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the lists, preselecting the local entry's series and model, and lists the
+    // ports that open with the preselected model's settings.
+    explicit ModelSelectDlg(CCommManager& deviceManager, QWidget* parent = nullptr);
+
+    // Given once by the main window: the workspaces that exist in this release mode, in
+    // the order configuration, calibration, debug, monitor, automatic calibration; the
+    // feature used until the first start; the main tab strip with its lock.
+    void SetWorkspacePages(const QList<CWorkspace*>& workspaces, CTypeFeature* plainFeature, CMyTabCtrl* tabStrip);
+
+    // The start button. True when communication has started; otherwise the user has been
+    // told why and, unless the port or the device failed, nothing has changed. The page
+    // takes no input while a start runs, and a start asked for meanwhile is refused.
+    bool StartCommunication();
+
+    const QList<CWorkspace*>& Workspaces() const { return m_workspaces; }
+    CTypeFeature* Feature() const { return m_feature; }
+    QListWidget* SeriesList() const { return m_seriesList; }
+    QListWidget* ModelList() const { return m_modelList; }
+    QComboBox* PortCombo() const { return m_portCombo; }
+    QPushButton* StartButton() const { return m_startButton; }
+    // Baud rate, data bits, parity and stop bits as shown.
+    QStringList PortSettingTexts() const;
+
+signals:
+    // Communication has started and the configuration page is shown.
+    void communicationStarted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Picture {
+        QString path;
+        QImage image;
+    };
+
+    void CreateControls();
+    void SetTexts();
+    void FillLists();
+    void OnSeriesChanged(int index);
+    void OnModelChanged(int index);
+    void FillModelList(const SeriesRecord& series, int selected);
+    void RefreshPortSettings();
+    void ShowPortSettings(const SerialPortTypeRecord* settings);
+    void FillPortCombo();
+    const SeriesRecord* SelectedSeries() const;
+    const ModelRecord* SelectedModel() const;
+    bool CheckSelection();
+    void TakeCurrentModel();
+    bool OpenDevicePort();
+    bool CheckDevice();
+    CTypeFeature* FeatureOf(const QString& typeFeature);
+    void BuildWorkspaces();
+    void RememberChoice();
+    void UnlockOnConfigurationPage();
+    QString ShownTabCaption() const;
+    static void DrawPicture(QPainter& painter, const QRect& area, const QString& path, Picture& cache);
+
+    CCommManager& m_deviceManager;
+    QString m_shownPortType;
+    SerialPortTypeRecord m_portSettings;
+    QListWidget* m_seriesList = nullptr;
+    QListWidget* m_modelList = nullptr;
+    QWidget* m_seriesPictureArea = nullptr;
+    QWidget* m_modelPictureArea = nullptr;
+    QLabel* m_seriesHeading = nullptr;
+    QLabel* m_modelHeading = nullptr;
+    QList<QLabel*> m_settingLabels;     // baud rate, data bits, parity, stop bits
+    QList<QLineEdit*> m_settingBoxes;   // same order
+    QLabel* m_portLabel = nullptr;
+    QComboBox* m_portCombo = nullptr;
+    QPushButton* m_startButton = nullptr;
+
+    QList<CWorkspace*> m_workspaces;
+    CTypeFeature* m_feature = nullptr;
+    CMyTabCtrl* m_tabStrip = nullptr;
+    CFeature_ZorvBirch m_birchFeature;
+    CFeature_Cedar m_cedarFeature;
+    CFeature_RegularMaple m_mapleFeature;
+    CFeature_Larch m_larchFeature;
+    CFeature_ZorvAlder m_alderFeature;
+    Picture m_seriesPicture;
+    Picture m_modelPicture;
+    bool m_pagesBuilt = false;
+    bool m_starting = false;
+};
