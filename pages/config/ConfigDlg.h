@@ -1,0 +1,122 @@
+#pragma once
+
+#include "CWorkspace.h"
+#include "ConfigPageBindings.h"
+
+#include <QList>
+#include <QWidget>
+
+class CCommManager;
+class CConfigObjProcess;
+class CMyDlgST;
+class CMyProgressCtrl;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct ParameterFileRecord;
+
+// The configuration workspace: hosts the configuration pages of the current model (device
+// information, input, output) with a tree of their parameters, and runs the whole-device
+// operations over them: upload, check and download (with the reference tables), save to
+// and open from parameter files, the model's default parameters, tick or untick all.
+//
+// Model selection builds the pages when communication starts and clears them before the
+// next start (CWorkspace). The automatic calibration flows reach the pages and their
+// parameters through Pages() and FindObject() and run the same operations.
+class ConfigDlg : public QWidget, public CWorkspace {
+    Q_OBJECT
+public:
+    // `device` is the main window's device manager; `bindings` names the page class of
+    // every binding name (the program's own table unless a test brings its pages).
+    ConfigDlg(CCommManager* device, QWidget* parent = nullptr,
+              std::span<const ConfigPageBinding> bindings = ConfigPageBindings());
+    ~ConfigDlg() override;
+
+    void BuildModelPages() override;
+    void ClearModelPages() override;
+
+    // Creates the pages that the current model's binding names select, with their tree
+    // branches. Always true.
+    bool BuildPages();
+    // Removes every tree node and every page. Always true.
+    bool ClearPages();
+
+    // Each page's UploadAll in order; stops at the first page that fails.
+    bool UploadAllPages();
+    // Each page's CheckAll in order; the first page that fails is shown alone.
+    bool CheckAllPages();
+    // Each page's CheckAll and DownloadAll in order, then the reference tables of the
+    // pages that have some.
+    bool DownloadAllPages();
+    // Reads a parameter file and assigns its values to the parameters with its keys;
+    // nothing is sent to the device. False (nothing changed) when the file does not read.
+    bool ApplyParameterFile(const QString& path);
+
+    // The pages of the current model in order: device information, input, output.
+    const QList<CMyDlgST*>& Pages() const { return m_pages; }
+    // The parameter a flow step addressing `key` acts on: the first with that key on a
+    // page, a later page's winning over an earlier one's; null when no page has it.
+    CConfigObjProcess* FindObject(const QString& key) const;
+
+    // The buttons' actions.
+    void OnUpload();
+    void OnDownload();
+    void OnSave();
+    void OnOpen();
+    void OnDefault();
+    void OnSelectToggle();
+
+    QPushButton* UploadButton() const { return m_upload; }
+    QPushButton* DownloadButton() const { return m_download; }
+    QPushButton* SaveButton() const { return m_save; }
+    QPushButton* OpenButton() const { return m_open; }
+    QPushButton* SelectButton() const { return m_select; }
+    QPushButton* DefaultButton() const { return m_default; }
+    QLabel* Title() const { return m_title; }
+    QLabel* StatusLine() const { return m_status; }
+    CMyProgressCtrl* Progress() const { return m_progress; }
+    QTreeWidget* Tree() const { return m_tree; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class BusyButtons;
+
+    void CreateControls();
+    void SetCaptions();
+    void UpdateSelectCaption();
+    void CreatePage(QString ModelVersionRecord::*modelString);
+    void AddTreeBranch(CMyDlgST& page);
+    void PlacePages();
+    void ShowOnlyPage(const CMyDlgST* page);
+    void OnTreeSelection(QTreeWidgetItem* current);
+    int ParameterCount() const;
+    void SetStatus(const QString& text);
+    ParameterFileRecord CollectParameters() const;
+    void AssignParameters(const ParameterFileRecord& file);
+    void ReselectGraduation(const ParameterFileRecord& file);
+    QString ChooseSavePath();
+
+    CCommManager* m_device;
+    std::span<const ConfigPageBinding> m_bindings;
+    QList<CMyDlgST*> m_pages;
+    // What the next click of the Select toggle does; kept for the whole run, also when
+    // the pages are rebuilt.
+    bool m_nextSelectsNone = true;
+
+    QPushButton* m_save = nullptr;
+    QPushButton* m_open = nullptr;
+    QPushButton* m_select = nullptr;
+    QPushButton* m_upload = nullptr;
+    QPushButton* m_download = nullptr;
+    QPushButton* m_default = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_status = nullptr;
+    CMyProgressCtrl* m_progress = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    QWidget* m_pageArea = nullptr;
+};

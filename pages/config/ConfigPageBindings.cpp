@@ -1,0 +1,80 @@
+#include "ConfigPageBindings.h"
+
+// Page classes of the families: one block per family, kept apart so that each family's
+// pages are added without touching another's lines.
+
+// Maple
+
+// Cedar
+
+// Larch
+
+// Birch
+
+// Vesk
+
+// Rowan
+
+// Alder
+
+namespace {
+
+using V = ModelVersionRecord;
+
+const ConfigPageBinding kConfigPages[] = {
+    // Maple
+    {&V::typeDlgDevInfo, "DevInfo_Maple_Zorv", nullptr},
+    {&V::typeDlgInput, "Input_Maple_Zorv", nullptr},
+    {&V::typeDlgOutput, "Output_Maple_Zorv", nullptr},
+
+    // Cedar
+    {&V::typeDlgDevInfo, "DevInfo_Cedar", nullptr},
+    {&V::typeDlgInput, "InputInfo_Cedar", nullptr},
+    {&V::typeDlgOutput, "OutputInfo_Cedar", nullptr},
+
+    // Larch (the Cedar layouts with small differences)
+    {&V::typeDlgDevInfo, "DevInfo_Larch", nullptr},
+    {&V::typeDlgInput, "InputInfo_Larch", nullptr},
+    {&V::typeDlgOutput, "OutputInfo_Larch", nullptr},
+
+    // Birch
+    {&V::typeDlgDevInfo, "DevInfo_Birch", nullptr},
+    {&V::typeDlgInput, "InputInfo_Birch", nullptr},
+    {&V::typeDlgOutput, "OutputInfo_Birch", nullptr},
+
+    // Vesk relays
+    {&V::typeDlgDevInfo, "DevInfo_Vesk_TMR", nullptr},
+    {&V::typeDlgInput, "InputInfo_Vesk_TMR", nullptr},
+    {&V::typeDlgOutput, "OutputInfo_Vesk_TMR", nullptr},
+
+    // Vesk converters (no output page)
+    {&V::typeDlgDevInfo, "DevInfo_Vesk_VMA", nullptr},
+    {&V::typeDlgInput, "InputInfo_Vesk_VMA", nullptr},
+
+    // Rowan (a communication page in the output position)
+    {&V::typeDlgDevInfo, "DevInfo_Rowan", nullptr},
+    {&V::typeDlgInput, "InputInfo_Rowan", nullptr},
+    {&V::typeDlgOutput, "ComInfo_Rowan", nullptr},
+
+    // Alder
+    {&V::typeDlgDevInfo, "DevInfo_Alder", nullptr},
+    {&V::typeDlgInput, "InputInfo_Alder", nullptr},
+    {&V::typeDlgOutput, "OutputInfo_Alder", nullptr},
+};
+
+} // namespace
+
+std::span<const ConfigPageBinding> ConfigPageBindings()
+{
+    return kConfigPages;
+}
+
+ConfigPageFactory FindConfigPage(std::span<const ConfigPageBinding> bindings,
+                                 QString ModelVersionRecord::*modelString, const QString& name)
+{
+    for (const ConfigPageBinding& binding : bindings) {
+        if (binding.modelString == modelString && name == QLatin1String(binding.bindingName))
+            return binding.create;
+    }
+    return nullptr;
+}

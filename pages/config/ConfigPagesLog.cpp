@@ -1,0 +1,3 @@
+#include "ConfigPagesLog.h"
+
+Q_LOGGING_CATEGORY(lcConfigPages, "tessel.pages.config")
