@@ -59,9 +59,11 @@ bool ConfigMapleDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
 
 bool ConfigMapleDevInfoDlg::CObjDevID::Download(CCommManager* manager)
 {
-    const int number = CrtToLong(valueText);
-    return manager->WriteRegularParam(kDeviceNumberLow, kWrite, number & 0xFFFF)
-           && manager->WriteRegularParam(kDeviceNumberHigh, kWrite, number / 65536);
+    // The two words of the number's 32 bits: a number shown negative (its top bit set)
+    // goes back as it came, where dividing by 65536 would lose its high word.
+    const auto number = static_cast<quint32>(CrtToLong(valueText));
+    return manager->WriteRegularParam(kDeviceNumberLow, kWrite, static_cast<int>(number & 0xFFFF))
+           && manager->WriteRegularParam(kDeviceNumberHigh, kWrite, static_cast<int>(number >> 16));
 }
 
 bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)

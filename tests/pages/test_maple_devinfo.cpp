@@ -18,11 +18,18 @@ TEST_F(MapleDevInfo, UploadShowsWhatTheDeviceHolds)
 
     ASSERT_TRUE(page.UploadAll());
     EXPECT_EQ(Param(page, "DevType").editCtrl->text(), QStringLiteral("Thermal Res"));
-    EXPECT_EQ(Param(page, "DevID").editCtrl->text(), QString::number(qint32(0xFFFF0000u | 43699)));
+    EXPECT_EQ(Param(page, "DevID").editCtrl->text(), QStringLiteral("-21837"));
     EXPECT_EQ(Param(page, "DatePickerDev").valueText, QStringLiteral("2024-3-7"));
     EXPECT_EQ(Param(page, "DatePickerDev").dateCtrl->date(), QDate(2024, 3, 7));
     EXPECT_EQ(Param(page, "DevFirmVer").editCtrl->text(), QStringLiteral("1.05"));
     EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // What was uploaded goes back unchanged.
+    SetCell(MapleFamily::kDeviceNumberHigh, 0);
+    ASSERT_TRUE(page.CheckAll());
+    ASSERT_TRUE(page.DownloadAll());
+    EXPECT_EQ(Cell(MapleFamily::kDeviceNumberHigh), 0xFFFF);
+    EXPECT_EQ(Cell(MapleFamily::kDeviceNumberLow), 43699);
 }
 
 TEST_F(MapleDevInfo, DownloadSplitsTheNumberKeepsTheGraduationByteAndWritesTheModelsType)
