@@ -1,7 +1,6 @@
 #include "ConfigMapleInputDlg.h"
 
 #include "CCommManager.h"
-#include "CColorButton.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
 #include "ConfigMapleLog.h"
@@ -10,7 +9,6 @@
 #include "GraduationXmlReader.h"
 #include "KeyFilter.h"
 #include "Language.h"
-#include "MessageSeam.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,6 @@
 #include "CrtNumber.h"
 #include "KeyFilter.h"
 #include "Language.h"
-#include "MessageSeam.h"
 
 namespace {
 
