@@ -4,6 +4,9 @@
 // pages are added without touching another's lines.
 
 // Maple
+#include "ConfigMapleDevInfoDlg.h"
+#include "ConfigMapleInputDlg.h"
+#include "ConfigMapleOutputDlg.h"
 
 // Cedar
 #include "CfgCedarDevInfoDlg.h"
@@ -29,9 +32,9 @@ using V = ModelVersionRecord;
 
 const ConfigPageBinding kConfigPages[] = {
     // Maple
-    {&V::typeDlgDevInfo, "DevInfo_Maple_Zorv", nullptr},
-    {&V::typeDlgInput, "Input_Maple_Zorv", nullptr},
-    {&V::typeDlgOutput, "Output_Maple_Zorv", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Maple_Zorv", CreateConfigPage<ConfigMapleDevInfoDlg>},
+    {&V::typeDlgInput, "Input_Maple_Zorv", CreateConfigPage<ConfigMapleInputDlg>},
+    {&V::typeDlgOutput, "Output_Maple_Zorv", CreateConfigPage<ConfigMapleOutputDlg>},
 
     // Cedar
     {&V::typeDlgDevInfo, "DevInfo_Cedar", CreateConfigPage<CfgCedarDevInfoDlg>},

@@ -1,0 +1,55 @@
+#include "CRegularWordParam.h"
+
+#include "CCommManager.h"
+#include "CrtNumber.h"
+#include "DeviceWord.h"
+#include "MessageSeam.h"
+
+#include <QLineEdit>
+
+namespace {
+constexpr int kWriteCommand = 1;
+constexpr int kReadCommand = 2;
+} // namespace
+
+CRegularWordParam::CRegularWordParam(int address, double factor, const char* format)
+    : m_address(address), m_factor(factor), m_format(format)
+{
+}
+
+bool CRegularWordParam::Upload(CCommManager* manager)
+{
+    int word = 0;
+    if (!manager->ReadRegularParam(m_address, kReadCommand, word))
+        return false;
+    valueText = TextFromWord(word);
+    return true;
+}
+
+bool CRegularWordParam::Download(CCommManager* manager)
+{
+    return manager->WriteRegularParam(m_address, kWriteCommand, WordFromText(valueText));
+}
+
+QString CRegularWordParam::TextFromWord(int word) const
+{
+    return QString::asprintf(m_format, word / m_factor);
+}
+
+int CRegularWordParam::WordFromText(const QString& text) const
+{
+    return DeviceWordFromScaled(CrtToDouble(text) * m_factor);
+}
+
+float CRegularWordParam::SingleValue() const
+{
+    return static_cast<float>(CrtToDouble(valueText));
+}
+
+bool CRegularWordParam::RefuseValue(const QString& text, const char* caption)
+{
+    if (editCtrl)
+        editCtrl->setFocus();
+    ShowMessage(MessageOwner(), text, QString::fromLatin1(caption), MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "GraduationRecords.h"
+
+#include <QString>
+
+#include <optional>
+
+// The Maple family's device codes and scalings, as the pages and the simulator agree on
+// them. Pure functions: no controls, no port.
+
+// The sensor type chosen for the Maple pages: the range parameters scale and check with
+// it and the input page downloads its reference tables. The current model record holds it;
+// the sensor-type upload, the sensor-type combo and an applied parameter file replace it.
+GraduationRecord& CurrentGraduation();
+
+// A measuring-range value as the device word and back, by the graduation's device code:
+// 136 (millivolts) in hundredths from -150, 67 (potentiometer) in thousandths, any other
+// code in whole units from -300. Computed in single precision, as the device firmware does.
+int MapleRangeWord(int inputTypeCode, double value);
+QString MapleRangeText(int inputTypeCode, int word);
+
+// Damping: the settings 0 to 9 have their own device codes, anything else stores 16;
+// a code of no setting reads as "10".
+int MapleDampingCode(int setting);
+QString MapleDampingText(int code);
+
+// The device-type code that a model of this input kind ("RTD", "TC", "UniV", "R", "mV")
+// writes; any other kind writes the thermal resistance code.
+int MapleDeviceTypeCode(const QString& inputType);
+// The text of a device-type code in the current language ("Unknown" for a foreign code).
+QString MapleDeviceTypeText(int code);
+
+// The channel layout code of the Aducm361 models (11, 12, 22), none for another layout.
+std::optional<int> MapleChannelCode(const QString& numOfCH);
+
+// The first Maple graduation group of this input kind, none when the installation has none.
+const GraduationGroup* MapleGraduationGroup(const QString& inputType);

@@ -1,0 +1,270 @@
+#include "ConfigMapleInputDlg.h"
+
+#include "CCommManager.h"
+#include "CConfigXmlData.h"
+#include "ConfigMapleCodes.h"
+#include "ConfigMapleLog.h"
+#include "CrtNumber.h"
+#include "DeviceWord.h"
+#include "GraduationXmlReader.h"
+#include "KeyFilter.h"
+#include "Language.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+constexpr int kWrite = 1;
+constexpr int kRead = 2;
+constexpr int kTableStart = 20;
+constexpr int kTableWord = 21;
+
+constexpr int kYearAndGraduation = 0x0110;
+constexpr int kOffset = 0x014C;
+constexpr int kUpperCH1 = 0x011E;
+constexpr int kLowerCH1 = 0x011C;
+constexpr int kUpperCH2 = 0x0106;
+constexpr int kLowerCH2 = 0x0104;
+
+// Where each reference table goes: consecutive words at even addresses from its base.
+constexpr int kTableBase = 0x1800;
+constexpr int kInvTableBase = 0x1900;
+constexpr int kCjcTableBase = 0x1980;
+
+// A sensor type the device does not know.
+constexpr quint8 kUnknownGraduationCode = 255;
+
+constexpr float kOffsetLimit = 10.0f;
+constexpr int kOffsetBias = 10;
+constexpr int kOffsetUnit = 256;
+
+const QString kInitialUnit = QStringLiteral("℃");
+
+const SMapleZorvBlock& Model()
+{
+    return ConfigData().currentModel.SMapleZorv;
+}
+
+bool IsTwoChannelModel()
+{
+    return Model().numOfCH == QLatin1String("2In2Out");
+}
+
+// Integers for the temperature sensors, decimals for the others.
+InputKind RangeInputKind()
+{
+    const QString& inputType = Model().inputType;
+    return inputType == QLatin1String("RTD") || inputType == QLatin1String("TC") ? kInputInteger : kInputDecimal;
+}
+
+} // namespace
+
+// ---- sensor type ----
+
+bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
+{
+    quint8 code = 0;
+    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, nullptr, &code))
+        return false;
+    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
+    if (const GraduationRecord* record = group ? FindGraduationByCode(*group, code) : nullptr) {
+        valueText = record->strDisplay;
+        CurrentGraduation() = *record;
+    } else {
+        qCInfo(lcConfigMaple) << "graduation code" << code << "is no sensor type of" << Model().inputType;
+    }
+    if (valueText.isEmpty())
+        valueText = QStringLiteral("Unknown");
+    else
+        ShowGraduationUnit();
+    return true;
+}
+
+bool ConfigMapleInputDlg::CObjGraduation::Download(CCommManager* manager)
+{
+    quint8 yearByte = 0;
+    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, &yearByte, nullptr))
+        return false;
+    quint8 code = kUnknownGraduationCode;
+    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
+    if (const GraduationRecord* record = group ? FindGraduationByDisplay(*group, valueText) : nullptr)
+        code = static_cast<quint8>(record->inputTypeCode);
+    return manager->WriteRegularBytes(kYearAndGraduation, kWrite, yearByte, code);
+}
+
+void ConfigMapleInputDlg::CObjGraduation::FillList()
+{
+    comboCtrl->clear();
+    for (const GraduationGroup& group : std::as_const(ConfigData().graduationMapleZorv)) {
+        if (group.proType != Model().inputType)
+            continue;
+        for (const GraduationRecord& record : group.entries)
+            comboCtrl->addItem(record.strDisplay);
+    }
+    comboCtrl->setCurrentIndex(0);
+}
+
+void ConfigMapleInputDlg::CObjGraduation::SelectRecord(int index)
+{
+    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
+    // Items of a later group of the same input kind are listed but have no record here.
+    if (!group || index < 0 || index >= group->entries.size())
+        return;
+    CurrentGraduation() = group->entries.at(index);
+    ShowGraduationUnit();
+}
+
+void ConfigMapleInputDlg::CObjGraduation::ShowGraduationUnit()
+{
+    for (QLabel* label : std::as_const(unitLabels))
+        label->setText(CurrentGraduation().unit);
+}
+
+// ---- offset ----
+
+ConfigMapleInputDlg::CObjTemOffset::CObjTemOffset() : CRegularWordParam(kOffset, kOffsetUnit, "%.2f") {}
+
+QString ConfigMapleInputDlg::CObjTemOffset::TextFromWord(int word) const
+{
+    return QString::asprintf("%.2f", static_cast<double>(word / kOffsetUnit - kOffsetBias));
+}
+
+int ConfigMapleInputDlg::CObjTemOffset::WordFromText(const QString& text) const
+{
+    return DeviceWordFromScaled((CrtToDouble(text) + kOffsetBias) * kOffsetUnit);
+}
+
+bool ConfigMapleInputDlg::CObjTemOffset::CheckValue()
+{
+    if (!CObjEditProcess::CheckValue())
+        return false;
+    const float value = SingleValue();
+    if (value >= -kOffsetLimit && value <= kOffsetLimit)
+        return true;
+    const QString& unit = CurrentGraduation().unit;
+    return RefuseValue(IsEnglish() ? QStringLiteral("The Offset Should Be Within -10 to + 10 ") + unit
+                                   : QStringLiteral("偏移量应该在-10～+10") + unit + QStringLiteral("内"));
+}
+
+// ---- measuring range ----
+
+ConfigMapleInputDlg::CRangeEndParam::CRangeEndParam(int address, End end)
+    : CRegularWordParam(address, 1.0, "%.0f"), m_end(end)
+{
+}
+
+QString ConfigMapleInputDlg::CRangeEndParam::TextFromWord(int word) const
+{
+    return MapleRangeText(CurrentGraduation().inputTypeCode, word);
+}
+
+int ConfigMapleInputDlg::CRangeEndParam::WordFromText(const QString& text) const
+{
+    return MapleRangeWord(CurrentGraduation().inputTypeCode, CrtToDouble(text));
+}
+
+bool ConfigMapleInputDlg::CRangeEndParam::CheckValue()
+{
+    if (!CObjEditProcess::CheckValue())
+        return false;
+    const GraduationRecord& graduation = CurrentGraduation();
+    const float value = SingleValue();
+    if (value >= graduation.min && value <= graduation.max)
+        return true;
+    if (m_end == End::Upper)
+        return RefuseValue(IsEnglish() ? QStringLiteral("Range Exceeds Upper Limit，") + graduation.strDisplay
+                                       : QStringLiteral("量程上限超限，") + graduation.strDisplay);
+    return RefuseValue(IsEnglish() ? QStringLiteral("Range Exceeds Lower Limit，") + graduation.strDisplay
+                                   : QStringLiteral("量程下限超限，") + graduation.strDisplay);
+}
+
+ConfigMapleInputDlg::CObjTemUpper::CObjTemUpper() : CRangeEndParam(kUpperCH1, End::Upper) {}
+ConfigMapleInputDlg::CObjTemLower::CObjTemLower() : CRangeEndParam(kLowerCH1, End::Lower) {}
+ConfigMapleInputDlg::CObjTemUpperCH2::CObjTemUpperCH2() : CRangeEndParam(kUpperCH2, End::Upper) {}
+ConfigMapleInputDlg::CObjTemLowerCH2::CObjTemLowerCH2() : CRangeEndParam(kLowerCH2, End::Lower) {}
+
+// ---- page ----
+
+ConfigMapleInputDlg::ConfigMapleInputDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
+{
+    pageInfo.titleChinese = QStringLiteral("输入");
+    pageInfo.titleEnglish = QStringLiteral("Input");
+
+    const InputKind rangeKind = RangeInputKind();
+
+    AddParam(m_graduation, ParamControl::Combo, {"Graduation", "分度号", "Sensor Type", kInputReadOnly});
+    m_graduation.FillList();
+    connect(m_graduation.comboCtrl, &QComboBox::activated, this, [this](int index) {
+        m_graduation.SelectRecord(index);
+        RefreshTreeItem(m_graduation.keyName);
+    });
+    AddParam(m_temOffset, ParamControl::Edit, {"TemOffset", "偏移量", "Offset", kInputDecimal}, kInitialUnit);
+    m_twoChannels = IsTwoChannelModel();
+    if (m_twoChannels) {
+        AddParam(m_temUpper, ParamControl::Edit, {"TemUpperCH1", "CH1量程上限", "CH1 Upper", rangeKind}, kInitialUnit);
+        AddParam(m_temLower, ParamControl::Edit, {"TemLowerCH1", "CH1量程下限", "CH1 Lower", rangeKind}, kInitialUnit);
+        AddParam(m_temUpperCH2, ParamControl::Edit, {"TemUpperCH2", "CH2量程上限", "CH2 Upper", rangeKind}, kInitialUnit);
+        AddParam(m_temLowerCH2, ParamControl::Edit, {"TemLowerCH2", "CH2量程下限", "CH2 Lower", rangeKind}, kInitialUnit);
+    } else {
+        AddParam(m_temUpper, ParamControl::Edit, {"TemUpperCH1", "量程上限", "Upper range", rangeKind}, kInitialUnit);
+        AddParam(m_temLower, ParamControl::Edit, {"TemLowerCH1", "量程下限", "Lower range", rangeKind}, kInitialUnit);
+    }
+    for (const CConfigObjProcess* object : std::as_const(pageInfo.objects)) {
+        if (object->unitCtrl)
+            m_graduation.unitLabels.append(object->unitCtrl);
+    }
+    CheckAllBoxes(true);
+}
+
+bool ConfigMapleInputDlg::CheckAll()
+{
+    if (!CMyDlgST::CheckAll() || !CheckChannel(m_temUpper, m_temLower))
+        return false;
+    return !m_twoChannels || CheckChannel(m_temUpperCH2, m_temLowerCH2);
+}
+
+bool ConfigMapleInputDlg::CheckChannel(const CRangeEndParam& upper, const CRangeEndParam& lower)
+{
+    const double upperValue = CrtToDouble(upper.valueText);
+    const double lowerValue = CrtToDouble(lower.valueText);
+    if (lowerValue > upperValue)
+        return RefusePage(IsEnglish() ? QStringLiteral("Input upper limit shall not be less than input lower limit!")
+                                      : upper.nameChinese + QStringLiteral("不得低于") + lower.nameChinese + QStringLiteral("！"));
+    const GraduationRecord& graduation = CurrentGraduation();
+    if (graduation.rangeMin > upperValue - lowerValue) {
+        const QString span = QString::asprintf("%.3f", static_cast<double>(graduation.rangeMin)) + graduation.unit;
+        return RefusePage(IsEnglish() ? graduation.strDisplay + QStringLiteral("Min range is") + span
+                                      : graduation.strDisplay + QStringLiteral("的最小量程为") + span);
+    }
+    return true;
+}
+
+int ConfigMapleInputDlg::TableWordCount()
+{
+    // The Aducm361 devices carry their own reference tables.
+    if (!m_graduation.IsTicked() || Model().solutionMCU == QLatin1String("Aducm361"))
+        return 0;
+    const GraduationRecord& graduation = CurrentGraduation();
+    return static_cast<int>(graduation.table.size() + graduation.invTable.size() + graduation.cjcTable.size());
+}
+
+bool ConfigMapleInputDlg::DownloadTables()
+{
+    if (!manager->WriteRegularBytes(kTableBase, kTableStart, 0, 0))
+        return false;
+    const GraduationRecord& graduation = CurrentGraduation();
+    const struct {
+        const QList<int>& words;
+        int base;
+    } tables[] = {{graduation.table, kTableBase}, {graduation.invTable, kInvTableBase}, {graduation.cjcTable, kCjcTableBase}};
+    for (const auto& table : tables) {
+        for (qsizetype i = 0; i < table.words.size(); ++i) {
+            if (!manager->WriteRegularParam(table.base + 2 * static_cast<int>(i), kTableWord, table.words.at(i)))
+                return false;
+            feedback.StepProgress();
+        }
+    }
+    qCInfo(lcConfigMaple) << "reference tables of" << graduation.strDisplay << "downloaded";
+    return true;
+}

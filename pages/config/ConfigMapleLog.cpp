@@ -1,0 +1,3 @@
+#include "ConfigMapleLog.h"
+
+Q_LOGGING_CATEGORY(lcConfigMaple, "tessel.pages.maple")

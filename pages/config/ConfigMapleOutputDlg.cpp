@@ -1,0 +1,206 @@
+#include "ConfigMapleOutputDlg.h"
+
+#include "CCommManager.h"
+#include "CConfigXmlData.h"
+#include "ConfigMapleCodes.h"
+#include "ConfigMapleLog.h"
+#include "CrtNumber.h"
+#include "KeyFilter.h"
+#include "Language.h"
+
+namespace {
+
+constexpr int kWrite = 1;
+constexpr int kRead = 2;
+constexpr int kClose = 13;
+
+constexpr int kChannelLayout = 0x0100;
+constexpr int kLowerAlarm = 0x0126;
+constexpr int kUpperAlarm = 0x012E;
+constexpr int kBreakAlarm = 0x0146;
+constexpr int kDamping = 0x014E;
+constexpr int kShortAlarm = 0x015E;
+constexpr int kOutputLower = 0x018A;
+constexpr int kOutputUpper = 0x018C;
+constexpr int kClosingRegister = 0x01FF;
+
+constexpr int kMaxDamping = 10;
+// The smallest gap between an upper and a lower current, in mA.
+constexpr double kMinCurrentGap = 0.01;
+
+constexpr double kMilliampFactor = 1000.0;
+const char* const kMilliampFormat = "%.3f";
+const QString kMilliamp = QStringLiteral("mA");
+
+using Limits = ConfigMapleOutputDlg::CurrentLimits;
+
+const Limits kOutHighLimits{5.0f, 5.0f, 23.5f,
+                            "Output upper limit current shall within 5～23.500mA",
+                            "Output upper limit current shall within 5～23.500mA",
+                            "输出上限电流应在5～23.500mA内", "输出上限电流应在5～23.500mA内"};
+const Limits kOutLowLimits{0.0f, 3.6f, 15.0f,
+                           "Output lower limit current shall within 0～15.000mA",
+                           "Output lower limit current shall within 3.6～15.000mA",
+                           "输出下限电流应在0～15.000mA内", "输出下限电流应在3.6～15.000mA内"};
+const Limits kOutMaxLimits{8.0f, 8.0f, 23.5f,
+                           "Upper limit alarm current shall between 8～23.500mA",
+                           "Upper limit alarm current shall between 8～23.500mA",
+                           "上限报警电流应在8～23.500mA内", "上限报警电流应在8～23.500mA内"};
+const Limits kOutMinLimits{0.0f, 3.6f, 16.0f,
+                           "Upper limit alarm current shall between 0～16.000mA",
+                           "Upper limit alarm current shall between 3.6～16.000mA",
+                           "上限报警电流应在0～16.000mA内", "上限报警电流应在3.6～16.000mA内"};
+const Limits kOutBreakLimits{0.0f, 3.6f, 23.5f,
+                             "Disconnection alarm current shall between 0～23.5000mA",
+                             "Disconnection alarm current shall between 3.6～23.5000mA",
+                             "断线报警电流应在0～23.5000mA内", "断线报警电流应在3.6～23.5000mA内"};
+const Limits kOutShortLimits{0.0f, 3.6f, 23.5f,
+                             "Short circuit alarm current shall between 0～23.5000mA",
+                             "Short circuit alarm current shall between 3.6～23.5000mA",
+                             "短路报警电流应在0～23.5000mA内", "短路报警电流应在3.6～23.5000mA内"};
+
+const SMapleZorvBlock& Model()
+{
+    return ConfigData().currentModel.SMapleZorv;
+}
+
+bool IsLoopPowered()
+{
+    return Model().isLoopPower == QLatin1String("Looppower");
+}
+
+bool IsAducm361()
+{
+    return Model().solutionMCU == QLatin1String("Aducm361");
+}
+
+} // namespace
+
+// ---- damping ----
+
+ConfigMapleOutputDlg::CObjDamp::CObjDamp() : CRegularWordParam(kDamping, 1.0, "%.0f") {}
+
+bool ConfigMapleOutputDlg::CObjDamp::Upload(CCommManager* manager)
+{
+    quint8 high = 0;
+    quint8 low = 0;
+    if (!manager->ReadRegularBytes(Address(), kRead, &high, &low))
+        return false;
+    // Both bytes hold the code; the Aducm361 firmware keeps the one it uses in the high byte.
+    valueText = MapleDampingText(IsAducm361() ? high : low);
+    return true;
+}
+
+bool ConfigMapleOutputDlg::CObjDamp::Download(CCommManager* manager)
+{
+    const auto code = static_cast<quint8>(MapleDampingCode(CrtToLong(valueText)));
+    return manager->WriteRegularBytes(Address(), kWrite, code, code);
+}
+
+bool ConfigMapleOutputDlg::CObjDamp::CheckValue()
+{
+    if (!CObjEditProcess::CheckValue())
+        return false;
+    const int setting = CrtToLong(valueText);
+    if (setting >= 0 && setting <= kMaxDamping)
+        return true;
+    return RefuseValue(Tr("Damping coefficient shall be integer between 0～10", "阻尼系数应为在0～10之间的整数"), "error");
+}
+
+// ---- currents ----
+
+ConfigMapleOutputDlg::CCurrentParam::CCurrentParam(int address, const CurrentLimits& limits)
+    : CRegularWordParam(address, kMilliampFactor, kMilliampFormat), m_limits(limits)
+{
+}
+
+bool ConfigMapleOutputDlg::CCurrentParam::CheckValue()
+{
+    if (!CObjEditProcess::CheckValue())
+        return false;
+    const bool loopPowered = IsLoopPowered();
+    const float value = SingleValue();
+    if (value >= (loopPowered ? m_limits.minLoopPowered : m_limits.min) && value <= m_limits.max)
+        return true;
+    return RefuseValue(loopPowered ? Tr(m_limits.englishLoopPowered, m_limits.chineseLoopPowered)
+                                   : Tr(m_limits.english, m_limits.chinese));
+}
+
+ConfigMapleOutputDlg::CObjOutHigh::CObjOutHigh() : CCurrentParam(kOutputUpper, kOutHighLimits) {}
+ConfigMapleOutputDlg::CObjOutLow::CObjOutLow() : CCurrentParam(kOutputLower, kOutLowLimits) {}
+ConfigMapleOutputDlg::CObjOutMax::CObjOutMax() : CCurrentParam(kUpperAlarm, kOutMaxLimits) {}
+ConfigMapleOutputDlg::CObjOutMin::CObjOutMin() : CCurrentParam(kLowerAlarm, kOutMinLimits) {}
+ConfigMapleOutputDlg::CObjOutBreak::CObjOutBreak() : CCurrentParam(kBreakAlarm, kOutBreakLimits) {}
+ConfigMapleOutputDlg::CObjOutShort::CObjOutShort() : CCurrentParam(kShortAlarm, kOutShortLimits) {}
+
+// ---- closing command ----
+
+bool ConfigMapleOutputDlg::CObjDownloadConfirm::Upload(CCommManager* manager)
+{
+    if (!manager->WriteRegularParam(kClosingRegister, kClose, 0))
+        return false;
+    if (!IsAducm361() || g_strRelease != QLatin1String("User"))
+        return true;
+    int deviceCode = 0;
+    if (!manager->ReadRegularParam(kChannelLayout, kRead, deviceCode))
+        return false;
+    const std::optional<int> modelCode = MapleChannelCode(Model().numOfCH);
+    if (modelCode && *modelCode != deviceCode) {
+        qCWarning(lcConfigMaple) << "device channel layout" << deviceCode << "is not the model's" << *modelCode;
+        ShowError(QStringLiteral("CH Type Error!"));
+    }
+    // A device of another layout can still be configured; the technician has been told.
+    return true;
+}
+
+bool ConfigMapleOutputDlg::CObjDownloadConfirm::Download(CCommManager* manager)
+{
+    if (!manager->WriteRegularParam(kClosingRegister, kClose, 0))
+        return false;
+    if (!IsAducm361() || g_strRelease != QLatin1String("Factory"))
+        return true;
+    const std::optional<int> code = MapleChannelCode(Model().numOfCH);
+    return !code || manager->WriteRegularParam(kChannelLayout, kWrite, *code);
+}
+
+// ---- page ----
+
+ConfigMapleOutputDlg::ConfigMapleOutputDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
+{
+    pageInfo.titleChinese = QStringLiteral("输出");
+    pageInfo.titleEnglish = QStringLiteral("Output");
+
+    AddParam(m_damp, ParamControl::Edit, {"Damp", "阻尼系数", "Damping", kInputInteger}, QStringLiteral("s"));
+    AddParam(m_outHigh, ParamControl::Edit, {"OutHigh", "输出上限", "Output   Upper", kInputDecimal}, kMilliamp);
+    AddParam(m_outLow, ParamControl::Edit, {"OutLow", "输出下限", "Output   Lower", kInputDecimal}, kMilliamp);
+    AddParam(m_outMax, ParamControl::Edit, {"OutMax", "上限告警", "Upper     Alarm", kInputDecimal}, kMilliamp);
+    AddParam(m_outMin, ParamControl::Edit, {"OutMin", "下限告警", "Lower     Alarm", kInputDecimal}, kMilliamp);
+    AddParam(m_outBreak, ParamControl::Edit, {"OutBreak", "断线告警", "Break      Alarm", kInputDecimal}, kMilliamp);
+    // A loop-powered device takes its supply from the output loop: a short circuit leaves
+    // it nothing to signal with.
+    if (!IsLoopPowered())
+        AddParam(m_outShort, ParamControl::Edit, {"OutShort", "短路告警", "Short      Alarm", kInputDecimal}, kMilliamp);
+
+    // The closing parameter has no control and no tree node ("voidHide").
+    m_downloadConfirm.keyName = QStringLiteral("DownloadConfirm");
+    m_downloadConfirm.nameChinese = QStringLiteral("voidHide");
+    m_downloadConfirm.inputKind = kInputDecimal;
+    AddObject(m_downloadConfirm);
+    CheckAllBoxes(true);
+}
+
+bool ConfigMapleOutputDlg::CheckAll()
+{
+    if (!CMyDlgST::CheckAll())
+        return false;
+    const auto value = [](const CConfigObjProcess& object) { return CrtToDouble(object.valueText); };
+    const auto notBelow = [](const CConfigObjProcess& upper, const CConfigObjProcess& lower) {
+        return upper.nameChinese + QStringLiteral("不得低于") + lower.nameChinese + QStringLiteral("！");
+    };
+    const QString english = QStringLiteral("Input upper limit shall not be less than input lower limit!");
+    if (value(m_outHigh) < value(m_outLow) + kMinCurrentGap)
+        return RefusePage(IsEnglish() ? english : notBelow(m_outHigh, m_outLow));
+    if (value(m_outMax) < value(m_outMin) + kMinCurrentGap)
+        return RefusePage(IsEnglish() ? english : notBelow(m_outMax, m_outMin));
+    return true;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// A scaled value (a typed value times the device's factor) as a device word: truncated
+// toward zero, as the devices expect, except that the representation error of a typed
+// decimal (1.005 x 1000 is 1004.99999... in binary) does not cost it its last digit.
+// Values beyond the integer range saturate and not-a-number gives 0; the transaction
+// then sends the low 16 bits.
+int DeviceWordFromScaled(double scaled);

@@ -1,0 +1,81 @@
+#include "ConfigMapleDevInfoDlg.h"
+#include "MaplePageFixture.h"
+
+#include "CConfigObjProcess.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+using MapleDevInfo = MaplePageFixture;
+
+TEST_F(MapleDevInfo, UploadShowsWhatTheDeviceHolds)
+{
+    UseModel(QStringLiteral("MPL-R11"));
+    ConfigMapleDevInfoDlg page(&manager);
+    Attach(page);
+    EXPECT_EQ(Keys(page), (QStringList{"DevType", "DevID", "DatePickerDev", "DevFirmVer"}));
+    SetCell(MapleFamily::kDeviceNumberHigh, 0xFFFF);  // the top bit set: a negative number
+
+    ASSERT_TRUE(page.UploadAll());
+    EXPECT_EQ(Param(page, "DevType").editCtrl->text(), QStringLiteral("Thermal Res"));
+    EXPECT_EQ(Param(page, "DevID").editCtrl->text(), QStringLiteral("-21837"));
+    EXPECT_EQ(Param(page, "DatePickerDev").valueText, QStringLiteral("2024-3-7"));
+    EXPECT_EQ(Param(page, "DatePickerDev").dateCtrl->date(), QDate(2024, 3, 7));
+    EXPECT_EQ(Param(page, "DevFirmVer").editCtrl->text(), QStringLiteral("1.05"));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+
+    // What was uploaded goes back unchanged.
+    SetCell(MapleFamily::kDeviceNumberHigh, 0);
+    ASSERT_TRUE(page.CheckAll());
+    ASSERT_TRUE(page.DownloadAll());
+    EXPECT_EQ(Cell(MapleFamily::kDeviceNumberHigh), 0xFFFF);
+    EXPECT_EQ(Cell(MapleFamily::kDeviceNumberLow), 43699);
+}
+
+TEST_F(MapleDevInfo, DownloadSplitsTheNumberKeepsTheGraduationByteAndWritesTheModelsType)
+{
+    UseModel(QStringLiteral("MPL-T11L"));  // a thermocouple model
+    SetCell(MapleFamily::kYearAndGraduation, 30 << 8 | 17);
+    ConfigMapleDevInfoDlg page(&manager);
+    Attach(page);
+    Type(page, QStringLiteral("DevType"), QStringLiteral("Thermal Res"));
+    Type(page, QStringLiteral("DevID"), QStringLiteral("70000"));
+    Param(page, "DatePickerDev").dateCtrl->setDate(QDate(2024, 3, 7));
+    Type(page, QStringLiteral("DevFirmVer"), QStringLiteral("9.99"));
+
+    ASSERT_TRUE(page.CheckAll());
+    ASSERT_TRUE(page.DownloadAll());
+    EXPECT_EQ(Cell(MapleFamily::kDeviceNumberLow), 4464);
+    EXPECT_EQ(Cell(MapleFamily::kDeviceNumberHigh), 1);
+    EXPECT_EQ(Cell(MapleFamily::kYearAndGraduation), 24 << 8 | 17);
+    EXPECT_EQ(Cell(MapleFamily::kMonthAndDay), 307);
+    // The type comes from the model, whatever the text said.
+    EXPECT_EQ(Cell(MapleFamily::kDeviceType), 2);
+    EXPECT_EQ(Param(page, "DevType").editCtrl->text(), QStringLiteral("Thermocouple"));
+    // The firmware version is read only.
+    EXPECT_EQ(Cell(MapleFamily::kFirmwareVersion), 105);
+    for (CConfigObjProcess* object : std::as_const(page.pageInfo.objects))
+        EXPECT_FALSE(object->markCtrl->isHidden()) << object->keyName.toStdString();
+}
+
+TEST_F(MapleDevInfo, ADateOutsideTheCalendarFailsTheUpload)
+{
+    UseModel(QStringLiteral("MPL-R11"));
+    ConfigMapleDevInfoDlg page(&manager);
+    Attach(page);
+    const struct {
+        uint16_t yearAndGraduation;
+        uint16_t monthAndDay;
+    } cases[] = {{24 << 8 | 1, 1307}, {24 << 8 | 1, 332}, {24 << 8 | 1, 300}, {101 << 8 | 1, 101}};
+    for (const auto& c : cases) {
+        messages.Clear();
+        SetCell(MapleFamily::kYearAndGraduation, c.yearAndGraduation);
+        SetCell(MapleFamily::kMonthAndDay, c.monthAndDay);
+        EXPECT_FALSE(page.UploadAll()) << c.monthAndDay;
+        EXPECT_EQ(messages.Texts(), QStringList{"Error|Wrong Date"}) << c.monthAndDay;
+    }
+    SetCell(MapleFamily::kYearAndGraduation, 100 << 8 | 1);
+    SetCell(MapleFamily::kMonthAndDay, 1231);
+    EXPECT_TRUE(page.UploadAll());
+    EXPECT_EQ(Param(page, "DatePickerDev").valueText, QStringLiteral("2100-12-31"));
+}
