@@ -63,7 +63,7 @@ void CTesselApp::InstallPresenters()
     SetFileDialogPresenter(m_fileDialogs.get());
 }
 
-int CTesselApp::Run(bool startCommunication)
+int CTesselApp::Run(const StationSetup& setup)
 {
     // The frame log is for whoever chases a misbehaving device: asked for with
     // QT_LOGGING_RULES (e.g. "tessel.comm.frames.debug=true"), silent otherwise.
@@ -74,7 +74,6 @@ int CTesselApp::Run(bool startCommunication)
     if (!dialog.Initialise())
         return 1;
     dialog.show();
-    if (startCommunication)
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.StartCommunication(); });
+    QTimer::singleShot(0, &dialog, [&dialog, setup] { dialog.RunStationSetup(setup); });
     return QApplication::exec();
 }

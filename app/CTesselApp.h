@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StationSetup.h"
+
 #include <memory>
 
 class IFileDialogPresenter;
@@ -15,7 +17,7 @@ public:
     // Runs the main window until it closes. Non-zero when start-up failed. With
     // startCommunication, the start button of model selection is pressed once the window
     // is up (test stations); a failed start leaves the window open with its messages.
-    int Run(bool startCommunication = false);
+    int Run(const StationSetup& setup = {});
 
 private:
     void InstallPresenters();

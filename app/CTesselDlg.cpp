@@ -11,6 +11,7 @@
 #include "MessageSeam.h"
 #include "AutoAssisUdpDlg.h"
 #include "AutoAssistantDlg.h"
+#include "AutoSetZorvMultimeterDlg.h"
 #include "CAutoSetDlg.h"
 #include "CStepExecutor.h"
 #include "ConfigDlg.h"
@@ -242,6 +243,37 @@ bool CTesselDlg::StartCommunication()
         return m_modelSelectPage->StartCommunication();
     qCWarning(lcApp) << "no model selection page in the release mode" << g_strRelease << "to start communication from";
     return false;
+}
+
+int CTesselDlg::PageIndex(const QString& className) const
+{
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i].className == className)
+            return i;
+    }
+    return -1;
+}
+
+void CTesselDlg::RunStationSetup(const StationSetup& setup)
+{
+    if (setup.startCommunication)
+        StartCommunication();
+    if (setup.meterTest) {
+        AutoSetZorvMultimeterDlg* meterPane = m_autoSetPage ? m_autoSetPage->MultimeterPane() : nullptr;
+        if (meterPane) {
+            // The pane lists the multimeter's ports when its page is shown, as for a technician.
+            SwitchPage(PageIndex(QStringLiteral("AutoSetDlg")));
+            meterPane->CommunicationTest();
+        }
+        else
+            qCWarning(lcApp) << "no multimeter pane to test: the release mode shows no automatic calibration page, "
+                                "or communication has not been started";
+    }
+    if (setup.udpConsole) {
+        ShowUdpAssistant();
+        if (!m_udpAssistant->IsRunning())
+            m_udpAssistant->ToggleRemoteControl();
+    }
 }
 
 QWidget* CTesselDlg::CreatePage(const QString& className)

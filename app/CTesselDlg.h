@@ -3,6 +3,7 @@
 #include "CTypeFeature.h"
 #include "IAutoCalHost.h"
 #include "PageEntry.h"
+#include "StationSetup.h"
 
 #include <QList>
 #include <QWidget>
@@ -61,6 +62,9 @@ public:
     // What the start button of model selection does, for unattended runs. False when the
     // start failed (the messages have been shown) or the release mode has no such page.
     bool StartCommunication();
+    // The set-up of an unattended test station, in the order a technician would do it;
+    // each step that cannot be done is logged and the next one still runs.
+    void RunStationSetup(const StationSetup& setup);
 
 signals:
     // A datagram of the test station has been taken in (CUdpLink::receivedText).
@@ -69,6 +73,8 @@ signals:
 public:
     const QList<PageEntry>& Pages() const { return m_pages; }
     int CurrentPageIndex() const { return m_currentPageIndex; }
+    // Index of the first page of this class name, or -1.
+    int PageIndex(const QString& className) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -50,6 +50,16 @@ int main(int argc, char** argv)
                        "to that file); the exit status is that of the window, 0 unless start-up failed. A successful "
                        "start is logged as \"communication started\" on the category tessel.app."));
     parser.addOption(start);
+    const QCommandLineOption meterTest(
+        QStringLiteral("meter-test"),
+        QStringLiteral("After --start, run the communication test of the multimeter pane on the automatic "
+                       "calibration page, as its button does (the remembered multimeter port)."));
+    parser.addOption(meterTest);
+    const QCommandLineOption udpConsole(
+        QStringLiteral("udp-console"),
+        QStringLiteral("Open the UDP remote-control console and start the remote control, as \"udp程控\" and "
+                       "\"开始udp程控\" do, so that the test station can drive the program at once."));
+    parser.addOption(udpConsole);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -62,5 +72,5 @@ int main(int argc, char** argv)
     }
 
     CTesselApp app;
-    return app.Run(parser.isSet(start));
+    return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole)});
 }

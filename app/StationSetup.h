@@ -1,0 +1,9 @@
+#pragma once
+
+// What a technician does by hand once at a factory test station, done at start-up for an
+// unattended station (tessel --start --meter-test --udp-console), in this order.
+struct StationSetup {
+    bool startCommunication = false;  // the start button of model selection
+    bool meterTest = false;           // the multimeter pane's communication test
+    bool udpConsole = false;          // open the UDP console and start the remote control
+};

@@ -1,0 +1,122 @@
+#include "CedarFamily.h"
+#include "CedarPersonality.h"
+#include "DeviceEngine.h"
+#include "LocalEntryFile.h"
+#include "MeterPersonality.h"
+#include "ProgramRun.h"
+#include "QtPrinters.h"
+#include "SimulatedLine.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<SimulatedLine> CedarTransmitter()
+{
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>(ReleaseMode::Factory));
+    engine->SetFamily(std::make_unique<CedarFamily>());
+    return std::make_unique<SimulatedLine>(std::move(engine), LineTiming(19200, false));
+}
+
+std::unique_ptr<SimulatedLine> Multimeter(double reading)
+{
+    auto meter = std::make_unique<MeterPersonality>();
+    meter->SetReading(reading);
+    return std::make_unique<SimulatedLine>(std::make_unique<DeviceEngine>(std::move(meter)), LineTiming(9600, false));
+}
+
+quint16 FreeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+// The test station: sends one step, waits for the program's answer.
+class Station {
+public:
+    Station() { m_socket.bind(QHostAddress::LocalHost, 0); }
+    quint16 Port() const { return m_socket.localPort(); }
+
+    // Sends the command again every two seconds until an answer comes (the program may
+    // still be starting), at most timeoutMs.
+    QString Ask(const QByteArray& command, quint16 programPort, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            m_socket.writeDatagram(command, QHostAddress::LocalHost, programPort);
+            if (m_socket.waitForReadyRead(2000)) {
+                QByteArray reply(4096, '\0');
+                reply.truncate(m_socket.readDatagram(reply.data(), reply.size()));
+                return QString::fromUtf8(reply);
+            }
+        }
+        return {};
+    }
+
+private:
+    QUdpSocket m_socket;
+};
+
+QString Element(const QString& xml, const QString& name)
+{
+    const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+    const qsizetype start = xml.indexOf(open);
+    const qsizetype end = xml.indexOf(QStringLiteral("</") + name + QLatin1Char('>'));
+    return start < 0 || end < 0 ? QStringLiteral("<missing>") : xml.mid(start + open.size(), end - start - open.size());
+}
+
+} // namespace
+
+// The factory story: an unattended station starts the program on the Cedar model with
+// the multimeter tested and the remote control running, and the test station reads a
+// parameter and a multimeter reading for a calibration point over UDP.
+TEST(FactoryStation, TestStationDrivesConfigurationAndCalibrationOverUdp)
+{
+    ProgramRun run;
+    ASSERT_TRUE(run.Ready());
+    const QString ports = run.Dir() + QStringLiteral("/ports");
+    auto transmitter = CedarTransmitter();
+    auto meter = Multimeter(1.2345);
+    ASSERT_TRUE(transmitter->LinkAsPort(ports, 1));
+    ASSERT_TRUE(meter->LinkAsPort(ports, 2));
+
+    Station station;
+    const quint16 programPort = FreeUdpPort();
+    LocalEntryRecord entry;
+    entry.nameOfSeries = QStringLiteral("Cedar 安全温度变送器");
+    entry.nameOfModel = QStringLiteral("CDR-R1");
+    entry.nrComForInstrument = 1;
+    entry.nrComForKeithley2000 = 2;
+    entry.extendIP = QStringLiteral("127.0.0.1");
+    entry.myPort = programPort;
+    entry.extendPort = station.Port();
+    ASSERT_TRUE(WriteLocalEntry(run.Dir() + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), entry));
+
+    run.Start({QStringLiteral("--start"), QStringLiteral("--meter-test"), QStringLiteral("--udp-console")});
+
+    const QString upload = station.Ask(
+        "<Step><CommandStr>read upper</CommandStr><region>Config</region><actionCommand>UploadToData</actionCommand>"
+        "<targetObject>TemUpper</targetObject></Step>",
+        programPort, 60000);
+    EXPECT_EQ(Element(upload, QStringLiteral("statusCode")), QStringLiteral("2")) << upload.toStdString();
+    EXPECT_EQ(Element(upload, QStringLiteral("valueSend")), QStringLiteral("100.00"));
+    EXPECT_EQ(Element(upload, QStringLiteral("nameOfModel")), QString());
+
+    const QString reading = station.Ask(
+        "<Step><region>SettingCalibrate</region><actionCommand>ReadMuiltimeterToData</actionCommand>"
+        "<targetObject>Cali20mA</targetObject></Step>",
+        programPort, 20000);
+    EXPECT_EQ(Element(reading, QStringLiteral("statusCode")), QStringLiteral("2")) << reading.toStdString();
+    EXPECT_EQ(Element(reading, QStringLiteral("valueSend")), QStringLiteral("12.345000"));
+    EXPECT_EQ(Element(reading, QStringLiteral("CommandStr")), QStringLiteral("read upper"))
+        << "fields a command leaves out come from the command before";
+
+    QFile log(run.MessageLog());
+    if (log.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "unexpected messages: " << log.readAll().toStdString();
+}
