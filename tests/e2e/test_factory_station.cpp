@@ -6,11 +6,9 @@
 #include "ProgramRun.h"
 #include "QtPrinters.h"
 #include "SimulatedLine.h"
+#include "TestStation.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QHostAddress>
-#include <QUdpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,47 +27,6 @@ std::unique_ptr<SimulatedLine> Multimeter(double reading)
     return std::make_unique<SimulatedLine>(std::make_unique<DeviceEngine>(std::move(meter)), LineTiming(9600, false));
 }
 
-quint16 FreeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    return probe.localPort();
-}
-
-// The test station: sends one step, waits for the program's answer.
-class Station {
-public:
-    Station() { m_socket.bind(QHostAddress::LocalHost, 0); }
-    quint16 Port() const { return m_socket.localPort(); }
-
-    // Sends the command again every two seconds until an answer comes (the program may
-    // still be starting), at most timeoutMs.
-    QString Ask(const QByteArray& command, quint16 programPort, int timeoutMs)
-    {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!deadline.hasExpired()) {
-            m_socket.writeDatagram(command, QHostAddress::LocalHost, programPort);
-            if (m_socket.waitForReadyRead(2000)) {
-                QByteArray reply(4096, '\0');
-                reply.truncate(m_socket.readDatagram(reply.data(), reply.size()));
-                return QString::fromUtf8(reply);
-            }
-        }
-        return {};
-    }
-
-private:
-    QUdpSocket m_socket;
-};
-
-QString Element(const QString& xml, const QString& name)
-{
-    const QString open = QLatin1Char('<') + name + QLatin1Char('>');
-    const qsizetype start = xml.indexOf(open);
-    const qsizetype end = xml.indexOf(QStringLiteral("</") + name + QLatin1Char('>'));
-    return start < 0 || end < 0 ? QStringLiteral("<missing>") : xml.mid(start + open.size(), end - start - open.size());
-}
-
 } // namespace
 
 // The factory story: an unattended station starts the program on the Cedar model with
@@ -85,7 +42,7 @@ TEST(FactoryStation, TestStationDrivesConfigurationAndCalibrationOverUdp)
     ASSERT_TRUE(transmitter->LinkAsPort(ports, 1));
     ASSERT_TRUE(meter->LinkAsPort(ports, 2));
 
-    Station station;
+    TestStation station;
     const quint16 programPort = FreeUdpPort();
     LocalEntryRecord entry;
     entry.nameOfSeries = QStringLiteral("Cedar 安全温度变送器");
@@ -103,17 +60,17 @@ TEST(FactoryStation, TestStationDrivesConfigurationAndCalibrationOverUdp)
         "<Step><CommandStr>read upper</CommandStr><region>Config</region><actionCommand>UploadToData</actionCommand>"
         "<targetObject>TemUpper</targetObject></Step>",
         programPort, 60000);
-    EXPECT_EQ(Element(upload, QStringLiteral("statusCode")), QStringLiteral("2")) << upload.toStdString();
-    EXPECT_EQ(Element(upload, QStringLiteral("valueSend")), QStringLiteral("100.00"));
-    EXPECT_EQ(Element(upload, QStringLiteral("nameOfModel")), QString());
+    EXPECT_EQ(ReplyElement(upload, QStringLiteral("statusCode")), QStringLiteral("2")) << upload.toStdString();
+    EXPECT_EQ(ReplyElement(upload, QStringLiteral("valueSend")), QStringLiteral("100.00"));
+    EXPECT_EQ(ReplyElement(upload, QStringLiteral("nameOfModel")), QString());
 
     const QString reading = station.Ask(
         "<Step><region>SettingCalibrate</region><actionCommand>ReadMuiltimeterToData</actionCommand>"
         "<targetObject>Cali20mA</targetObject></Step>",
         programPort, 20000);
-    EXPECT_EQ(Element(reading, QStringLiteral("statusCode")), QStringLiteral("2")) << reading.toStdString();
-    EXPECT_EQ(Element(reading, QStringLiteral("valueSend")), QStringLiteral("12.345000"));
-    EXPECT_EQ(Element(reading, QStringLiteral("CommandStr")), QStringLiteral("read upper"))
+    EXPECT_EQ(ReplyElement(reading, QStringLiteral("statusCode")), QStringLiteral("2")) << reading.toStdString();
+    EXPECT_EQ(ReplyElement(reading, QStringLiteral("valueSend")), QStringLiteral("12.345000"));
+    EXPECT_EQ(ReplyElement(reading, QStringLiteral("CommandStr")), QStringLiteral("read upper"))
         << "fields a command leaves out come from the command before";
 
     QFile log(run.MessageLog());

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUdpSocket>
+
+// A free UDP port on the loopback address, for the program's end of the remote control.
+quint16 FreeUdpPort();
+
+// The factory's test station on 127.0.0.1: sends one step as a command datagram and
+// waits for the program's reply.
+class TestStation {
+public:
+    TestStation();
+    quint16 Port() const { return m_socket.localPort(); }
+
+    // Sends the command again every two seconds until an answer comes (the program may
+    // still be starting), at most timeoutMs; the reply's text, or empty.
+    QString Ask(const QByteArray& command, quint16 programPort, int timeoutMs);
+
+private:
+    QUdpSocket m_socket;
+};
+
+// The text of the reply's element of this name, or "<missing>".
+QString ReplyElement(const QString& reply, const QString& name);
