@@ -1,13 +1,10 @@
 #include "AutoSetFlowXmlReader.h"
 
-#include "XmlField.h"
-
 #include <cstring>
 
 namespace {
 
-// statusCode belongs to the remote control and is never read from a flow.
-const XmlField<AutoSetStep> kStepTexts[] = {
+const XmlField<AutoSetStep> kStepElements[] = {
     {"CommandStr", &AutoSetStep::CommandStr},
     {"modelName", &AutoSetStep::modelName},
     {"region", &AutoSetStep::region},
@@ -19,6 +16,11 @@ const XmlField<AutoSetStep> kStepTexts[] = {
 };
 
 } // namespace
+
+std::span<const XmlField<AutoSetStep>> AutoSetStepElements()
+{
+    return kStepElements;
+}
 
 bool ReadAutoSetFlowXml(const QString& path, QList<AutoSetFlowRecord>& flows)
 {
@@ -37,7 +39,7 @@ bool ReadAutoSetFlowXml(const QString& path, QList<AutoSetFlowRecord>& flows)
         if (first && std::strcmp(first->Name(), "name") == 0)
             flow.name = XmlValue(first->Value());
         for (const TiXmlElement* s = f->FirstChildElement(); s; s = s->NextSiblingElement()) {
-            ReadXmlChildTexts(*s, step, kStepTexts);
+            ReadXmlChildTexts(*s, step, AutoSetStepElements());
             flow.steps.append(step);
         }
         flows.append(flow);

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "AutoSetFlowRecords.h"
+#include "XmlField.h"
 
 #include <QList>
 #include <QString>
+
+#include <span>
+
+// The child elements that give a step's fields, in a flow file and in a remote command
+// alike. statusCode belongs to the remote control's reply and is never read.
+std::span<const XmlField<AutoSetStep>> AutoSetStepElements();
 
 // Reads the automatic calibration flows: the root's children are flows (named by a
 // leading "name" attribute), their children are steps given by child elements. flows is

@@ -1,21 +1,11 @@
 #include "RemoteCommand.h"
 
+#include "AutoSetFlowXmlReader.h"
 #include "XmlField.h"
 
 #include <tinyxml.h>
 
 namespace {
-
-const XmlField<AutoSetStep> kCommandTexts[] = {
-    {"CommandStr", &AutoSetStep::CommandStr},
-    {"modelName", &AutoSetStep::modelName},
-    {"region", &AutoSetStep::region},
-    {"actionCommand", &AutoSetStep::actionCommand},
-    {"targetObject", &AutoSetStep::targetObject},
-    {"valueRecv", &AutoSetStep::valueRecv},
-    {"valueSend", &AutoSetStep::valueSend},
-    {"timeStamp", &AutoSetStep::timeStamp},
-};
 
 // In the order the station expects them.
 const XmlField<AutoSetStep> kReplyTexts[] = {
@@ -41,7 +31,7 @@ bool ParseRemoteCommand(const QByteArray& ansiText, AutoSetStep& record)
     const TiXmlElement* root = document.RootElement();
     if (document.Error() || !root)
         return false;
-    ReadXmlChildTexts(*root, record, kCommandTexts);
+    ReadXmlChildTexts(*root, record, AutoSetStepElements());
     return true;
 }
 
