@@ -345,9 +345,9 @@ def sensor_entry(name, code, with_tables):
                  accuracy, tables)
 
 
-def extra_entry(spec):
-    return entry(spec["code"], spec["display"], spec["unit"], spec["type"], spec["min"],
-                 spec["max"], spec["rangeMin"], spec.get("accuracy", (0.01, 0.1, 0, 1.0)))
+def extra_entry(row):
+    return entry(row["code"], row["display"], row["unit"], row["type"], row["min"],
+                 row["max"], row["rangeMin"], row.get("accuracy", (0.01, 0.1, 0, 1.0)))
 
 
 def group(pro_type, pro_type_code, entries):
@@ -369,8 +369,8 @@ def document():
               group("TC", 1, [sensor_entry(n, c, False) for n, c in CEDAR_TC_CODES.items()]),
               group("UniV", 2, [sensor_entry(n, LARCH_CODES[n], False)
                                 for n in RTD_NAMES + TC_NAMES]
-                    + [extra_entry(spec) for spec in LARCH_EXTRA]))
-    vesk = E("VeskVMA", (), group("VMA", 1, [extra_entry(spec) for spec in VMA_ENTRIES]))
+                    + [extra_entry(row) for row in LARCH_EXTRA]))
+    vesk = E("VeskVMA", (), group("VMA", 1, [extra_entry(row) for row in VMA_ENTRIES]))
     return [maple, cedar, vesk]
 
 
