@@ -228,8 +228,11 @@ TEST(FamilyRuns, MapleStationUploadsAllAndDownloadsANewRange)
     ASSERT_TRUE(isolator->LinkAsPort(station.Ports(), 1)) << isolator->ErrorString().toStdString();
     ASSERT_TRUE(station.Start(kMapleSeries, QStringLiteral("MPL-R11")));
 
+    // A quick first step while the program starts: the station repeats it until answered.
     QString reply;
-    EXPECT_EQ(station.Ask(Command("Config", "UploadToData", "AllObject"), &reply, kStartTimeoutMs), QStringLiteral("1"))
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "ConfigDlg"), &reply, kStartTimeoutMs), QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("Config", "UploadToData", "AllObject"), &reply), QStringLiteral("1"))
         << reply.toStdString();
     EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "ConfigDlg")), QStringLiteral("1"));
     EXPECT_TRUE(station.Screenshot(QStringLiteral("maple-workspace-uploaded.png")));
