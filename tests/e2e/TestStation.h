@@ -14,12 +14,15 @@ public:
     TestStation();
     quint16 Port() const { return m_socket.localPort(); }
 
-    // Sends the command again every two seconds until an answer comes (the program may
-    // still be starting), at most timeoutMs; the reply's text, or empty.
+    // Sends the command and waits at most timeoutMs for the reply; the reply's text, or
+    // empty. Until the program has answered once it may still be starting, so the command
+    // goes again every two seconds; after that never, as a listening program would run a
+    // repeated step twice.
     QString Ask(const QByteArray& command, quint16 programPort, int timeoutMs);
 
 private:
     QUdpSocket m_socket;
+    bool m_programListening = false;
 };
 
 // The text of the reply's element of this name, or "<missing>".

@@ -1,0 +1,376 @@
+#include "CConfigObjProcess.h"
+#include "CConfigXmlData.h"
+#include "CMyDlgST.h"
+#include "CTesselDlg.h"
+#include "CedarFamily.h"
+#include "CedarPersonality.h"
+#include "ConfigDlg.h"
+#include "DeviceEngine.h"
+#include "Language.h"
+#include "LarchFamily.h"
+#include "LocalEntryFile.h"
+#include "MapleFamily.h"
+#include "MessageRecorder.h"
+#include "MeterPersonality.h"
+#include "ModelSelectDlg.h"
+#include "ParameterFile.h"
+#include "ProgramRun.h"
+#include "RegularPersonality.h"
+#include "SimulatedLine.h"
+#include "TestPaths.h"
+#include "TestStation.h"
+#include "VirtualScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <bit>
+
+// Whole-program runs of each device family on the demo installation against the simulated
+// devices: what a technician or a test station does from the start of communication to the
+// values in the device. The pictures they take go to <build>/screenshots for a person to look at.
+
+namespace {
+
+constexpr int kStartTimeoutMs = 60000;  // the splash alone takes three seconds
+constexpr int kStepTimeoutMs = 20000;
+
+const QString kMapleSeries = QStringLiteral("Maple 温度隔离器");
+const QString kCedarSeries = QStringLiteral("Cedar 安全温度变送器");
+const QString kLarchSeries = QStringLiteral("Larch 温度变送器");
+
+QString ScreenshotPath(const QString& name)
+{
+    const QString folder = BinaryDir() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+std::unique_ptr<SimulatedLine> MapleIsolator()
+{
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<MapleFamily>());
+    return std::make_unique<SimulatedLine>(std::move(engine), LineTiming(9600, false));
+}
+
+std::unique_ptr<SimulatedLine> CedarProtocolDevice(std::unique_ptr<DeviceFamily> family, ReleaseMode mode,
+                                                   uint8_t passwordAA = 0xAA, uint8_t password55 = 0x55)
+{
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>(mode, passwordAA, password55));
+    engine->SetFamily(std::move(family));
+    return std::make_unique<SimulatedLine>(std::move(engine), LineTiming(19200, false));
+}
+
+std::unique_ptr<SimulatedLine> Multimeter(double reading)
+{
+    auto meter = std::make_unique<MeterPersonality>();
+    meter->SetReading(reading);
+    return std::make_unique<SimulatedLine>(std::make_unique<DeviceEngine>(std::move(meter)), LineTiming(9600, false));
+}
+
+uint32_t DeviceValue(SimulatedLine& line, uint16_t address, int cells)
+{
+    return line.WithEngine([&](DeviceEngine& engine) { return engine.Memory().Read(address, cells); });
+}
+
+float DeviceFloat(SimulatedLine& line, uint16_t address)
+{
+    return std::bit_cast<float>(DeviceValue(line, address, 4));
+}
+
+// The remembered choice of an installation: this model, the device on COM1, the meter on
+// COM2, and the remote control between the program's and the station's UDP ports.
+bool RememberChoice(const QString& installation, const QString& series, const QString& model, quint16 programPort = 0,
+                    quint16 stationPort = 0)
+{
+    LocalEntryRecord entry;
+    entry.nameOfSeries = series;
+    entry.nameOfModel = model;
+    entry.nrComForInstrument = 1;
+    entry.nrComForKeithley2000 = 2;
+    entry.extendIP = QStringLiteral("127.0.0.1");
+    entry.myPort = programPort;
+    entry.extendPort = stationPort;
+    return WriteLocalEntry(installation + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), entry);
+}
+
+QByteArray Command(const char* region, const char* action, const char* target, const char* value = "")
+{
+    return QByteArray("<Step><region>") + region + "</region><actionCommand>" + action + "</actionCommand><targetObject>"
+           + target + "</targetObject><valueRecv>" + value + "</valueRecv></Step>";
+}
+
+QString MessagesOf(const ProgramRun& run)
+{
+    QFile log(run.MessageLog());
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// The real program under a virtual screen as an unattended factory station, driven by a
+// test station over UDP.
+class StationRun {
+public:
+    bool Start(const QString& series, const QString& model, QStringList extraArguments = {})
+    {
+        if (!run.Ready() || !screen.IsRunning()
+            || !RememberChoice(run.Dir(), series, model, programPort, station.Port()))
+            return false;
+        run.Start(QStringList{QStringLiteral("--start")} + extraArguments + QStringList{QStringLiteral("--udp-console")},
+                  screen.Display());
+        return true;
+    }
+    QString Ports() const { return run.Dir() + QStringLiteral("/ports"); }
+
+    // Sends a step and gives the status code of the reply; the reply itself in `reply`.
+    QString Ask(const QByteArray& command, QString* reply = nullptr, int timeoutMs = kStepTimeoutMs)
+    {
+        const QString answer = station.Ask(command, programPort, timeoutMs);
+        if (reply)
+            *reply = answer;
+        return ReplyElement(answer, QStringLiteral("statusCode"));
+    }
+
+    // A picture of the whole screen once the program has painted what the last step did.
+    bool Screenshot(const QString& name)
+    {
+        QThread::msleep(500);
+        return screen.Screenshot(ScreenshotPath(name));
+    }
+
+    ProgramRun run;
+    VirtualScreen screen;
+    TestStation station;
+    quint16 programPort = FreeUdpPort();
+};
+
+// A copy of the demo installation as the current folder, for the real main window inside
+// the test: the splash is left out (it only costs three seconds) and the release mode is
+// the one given. Devices are linked into its port folder.
+class InProcessInstallation {
+public:
+    InProcessInstallation(const QString& release, const QString& series, const QString& model)
+    {
+        ready = dir.isValid() && CopyDemoInstallation(dir.path()) && SetRelease(release)
+                && QFile::remove(dir.filePath(QStringLiteral("ConfigFile/ConfigXML/SplashXml.xml")))
+                && RememberChoice(dir.path(), series, model, FreeUdpPort(), FreeUdpPort());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        qputenv("TESSEL_PORT_DIR", Ports().toLocal8Bit());
+        ConfigData() = CConfigXmlData();
+    }
+    ~InProcessInstallation()
+    {
+        qunsetenv("TESSEL_PORT_DIR");
+        QDir::setCurrent(previousFolder);
+        ConfigData() = CConfigXmlData();
+        g_strLanguage.clear();
+        g_strRelease.clear();
+    }
+    QString Ports() const { return dir.filePath(QStringLiteral("ports")); }
+
+    QTemporaryDir dir;
+    QString previousFolder;
+    bool ready = false;
+
+private:
+    bool SetRelease(const QString& release)
+    {
+        QFile frame(dir.filePath(QStringLiteral("ConfigFile/ConfigXML/FrameXml.xml")));
+        if (!frame.open(QIODevice::ReadWrite))
+            return false;
+        QByteArray text = frame.readAll();
+        text.replace("Release=\"Factory\"", "Release=\"" + release.toLatin1() + '"');
+        return frame.resize(0) && frame.write(text) == text.size();
+    }
+};
+
+// The main window started on the remembered model through the start button of model
+// selection, as a technician does it; null when that fails.
+ConfigDlg* StartMainWindow(CTesselDlg& mainWindow)
+{
+    if (!mainWindow.Initialise() || !mainWindow.ModelSelectPage())
+        return nullptr;
+    mainWindow.resize(1024, 720);
+    mainWindow.show();
+    mainWindow.ModelSelectPage()->StartButton()->click();
+    ConfigDlg* workspace = mainWindow.ConfigPage();
+    return workspace && workspace->Pages().size() == 3 ? workspace : nullptr;
+}
+
+void Type(ConfigDlg& workspace, const char* key, const char* text)
+{
+    CConfigObjProcess* object = workspace.FindObject(QString::fromLatin1(key));
+    ASSERT_TRUE(object && object->editCtrl) << key;
+    object->editCtrl->setText(QString::fromUtf8(text));
+}
+
+QString Shown(ConfigDlg& workspace, const char* key)
+{
+    CConfigObjProcess* object = workspace.FindObject(QString::fromLatin1(key));
+    return object ? object->GetScreenText() : QStringLiteral("<no %1>").arg(QString::fromLatin1(key));
+}
+
+} // namespace
+
+// A factory station uploads everything from a Maple isolator, has the workspace shown and
+// downloads a new upper range: the device holds the new range word (Pt100: °C + 300).
+TEST(FamilyRuns, MapleStationUploadsAllAndDownloadsANewRange)
+{
+    StationRun station;
+    auto isolator = MapleIsolator();
+    ASSERT_TRUE(isolator->LinkAsPort(station.Ports(), 1)) << isolator->ErrorString().toStdString();
+    ASSERT_TRUE(station.Start(kMapleSeries, QStringLiteral("MPL-R11")));
+
+    // A quick first step while the program starts: the station repeats it until answered.
+    QString reply;
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "ConfigDlg"), &reply, kStartTimeoutMs), QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("Config", "UploadToData", "AllObject"), &reply), QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "ConfigDlg")), QStringLiteral("1"));
+    EXPECT_TRUE(station.Screenshot(QStringLiteral("maple-workspace-uploaded.png")));
+
+    EXPECT_EQ(station.Ask(Command("Config", "DownloadFromData", "TemUpperCH1", "150"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(DeviceValue(*isolator, MapleFamily::kUpperCH1, 1), 450u);
+    EXPECT_EQ(DeviceValue(*isolator, MapleFamily::kLowerCH1, 1), 300u) << "the other range end stays";
+    EXPECT_EQ(station.Ask(Command("Config", "UploadToData", "TemUpperCH1"), &reply), QStringLiteral("2"));
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("150"));
+    EXPECT_TRUE(station.Screenshot(QStringLiteral("maple-workspace-downloaded.png")));
+    EXPECT_EQ(MessagesOf(station.run), QString());
+}
+
+// "User" has no remote control: a technician starts the model, uploads, changes values and
+// downloads, and answers the question whether the data go into effect with Yes. The
+// device speaks the model's own framing and keeps the new values over a power cycle.
+TEST(FamilyRuns, CedarAndLarchInUserModeDownloadIntoTheEffectiveMemory)
+{
+    struct Change {
+        const char* key;
+        const char* text;
+    };
+    struct Case {
+        const QString& series;
+        const char* model;
+        std::unique_ptr<DeviceFamily> (*family)();
+        uint8_t passwordAA, password55;  // the model's frame bytes
+        QList<Change> changes;
+        uint16_t deviceNumber, upperRange, outputWord;  // where the changes land
+        float output;
+    };
+    const Case cases[] = {
+        {kCedarSeries, "CDR-R1", [] { return std::unique_ptr<DeviceFamily>(std::make_unique<CedarFamily>()); }, 165, 90,
+         {{"DevID", "123456"}, {"TemUpper", "200"}, {"Damp", "4"}}, 14, 58, 54, 4.0f},
+        {kLarchSeries, "LRC-U1", [] { return std::unique_ptr<DeviceFamily>(std::make_unique<LarchFamily>()); }, 195, 60,
+         {{"DevID", "123456"}, {"TemUpper", "200"}, {"OutputGain", "1.5"}}, 16, 76, 56, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        InProcessInstallation installation(QStringLiteral("User"), c.series, QString::fromLatin1(c.model));
+        ASSERT_TRUE(installation.ready);
+        auto device = CedarProtocolDevice(c.family(), ReleaseMode::User, c.passwordAA, c.password55);
+        ASSERT_TRUE(device->LinkAsPort(installation.Ports(), 1)) << device->ErrorString().toStdString();
+        MessageRecorder messages;
+        CTesselDlg mainWindow;
+        ConfigDlg* workspace = StartMainWindow(mainWindow);
+        ASSERT_NE(workspace, nullptr) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(g_strRelease, QStringLiteral("User"));
+
+        workspace->UploadButton()->click();
+        EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Upload Complete!"));
+        EXPECT_EQ(Shown(*workspace, "TemUpper"), QStringLiteral("100.00"));
+        for (const Change& change : c.changes)
+            Type(*workspace, change.key, change.text);
+        messages.QueueAnswers({MsgAnswer::Yes});
+        workspace->DownloadButton()->click();
+        EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Download Complete!"));
+        EXPECT_EQ(messages.Texts(), (QStringList{"Info|Please confirm the downloaded data, and choose whether data go into effect",
+                                                 "Info|Data write effective！"}));
+
+        EXPECT_EQ(DeviceValue(*device, c.deviceNumber, 4), 123456u);
+        EXPECT_EQ(DeviceFloat(*device, c.upperRange), 200.0f);
+        EXPECT_EQ(DeviceFloat(*device, c.outputWord), c.output);
+        EXPECT_TRUE(device->WithEngine([](DeviceEngine& engine) {
+            return static_cast<CedarFamily*>(engine.Family())->Pending().empty();
+        })) << "nothing is left waiting for a commit";
+    }
+}
+
+// A factory station calibrates two points of a Cedar transmitter: the resistance point
+// from the device's converter codes with a value of its own, and the 20 mA point from
+// the multimeter (volts across the fixture's 100 Ω shunt, times ten). The calibration
+// store holds both.
+TEST(FamilyRuns, CedarStationCalibratesAndSavesPoints)
+{
+    StationRun station;
+    auto transmitter = CedarProtocolDevice(std::make_unique<CedarFamily>(), ReleaseMode::Factory);
+    auto meter = Multimeter(2.001);
+    ASSERT_TRUE(transmitter->LinkAsPort(station.Ports(), 1)) << transmitter->ErrorString().toStdString();
+    ASSERT_TRUE(meter->LinkAsPort(station.Ports(), 2)) << meter->ErrorString().toStdString();
+    ASSERT_TRUE(station.Start(kCedarSeries, QStringLiteral("CDR-R1"), {QStringLiteral("--meter-test")}));
+
+    QString reply;
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "SettingDlg"), &reply, kStartTimeoutMs), QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "CalibrateToData", "CaliRtd"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("300.100"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "SaveValueFromData", "CaliRtd", "300.2")), QStringLiteral("1"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "ReadMuiltimeterToData", "Cali20mA"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("20.010000"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "SaveValueFromScreen", "Cali20mA")), QStringLiteral("1"));
+
+    EXPECT_EQ(DeviceFloat(*transmitter, 74), 300.2f);
+    EXPECT_EQ(DeviceFloat(*transmitter, 22), 20.01f);
+    EXPECT_TRUE(station.Screenshot(QStringLiteral("cedar-calibration-saved.png")));
+    EXPECT_EQ(MessagesOf(station.run), QString());
+}
+
+// The configuration workspace of the demo's Maple isolator: upload, save to a file, change
+// a value on the screen, open the file, and the file's value is back; a picture of each
+// page with the parameter tree.
+TEST(FamilyRuns, MapleWorkspaceSavesAndOpensAParameterFile)
+{
+    InProcessInstallation installation(QStringLiteral("Factory"), kMapleSeries, QStringLiteral("MPL-R11"));
+    ASSERT_TRUE(installation.ready);
+    auto isolator = MapleIsolator();
+    ASSERT_TRUE(isolator->LinkAsPort(installation.Ports(), 1)) << isolator->ErrorString().toStdString();
+    MessageRecorder messages;
+    CTesselDlg mainWindow;
+    ConfigDlg* workspace = StartMainWindow(mainWindow);
+    ASSERT_NE(workspace, nullptr) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    workspace->UploadButton()->click();
+    ASSERT_EQ(Shown(*workspace, "TemUpperCH1"), QStringLiteral("100"));
+    const QString file = installation.dir.filePath(QStringLiteral("MPL-R11Config.xml"));
+    messages.FileDialogs().QueuePaths({file});
+    workspace->SaveButton()->click();
+    EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter File Save Successfully！"));
+    ParameterFileRecord saved;
+    ASSERT_TRUE(ReadParameterFile(file, saved));
+    EXPECT_EQ(saved.modelName, QStringLiteral("MPL-R11"));
+
+    Type(*workspace, "TemUpperCH1", "150");
+    messages.FileDialogs().QueuePaths({file});
+    workspace->OpenButton()->click();
+    EXPECT_EQ(Shown(*workspace, "TemUpperCH1"), QStringLiteral("100"));
+    EXPECT_TRUE(workspace->SaveButton()->isEnabled());
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    const char* const pictures[] = {"maple-page-devinfo.png", "maple-page-input.png", "maple-page-output.png"};
+    QTreeWidget* tree = workspace->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    for (int page = 0; page < 3; ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page)->child(0));
+        EXPECT_TRUE(workspace->Pages()[page]->isVisible()) << page;
+        EXPECT_TRUE(mainWindow.grab().save(ScreenshotPath(QString::fromLatin1(pictures[page]))));
+    }
+}
