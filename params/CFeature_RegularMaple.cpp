@@ -3,6 +3,7 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "Language.h"
+#include "MapleChannelLayout.h"
 #include "MessageSeam.h"
 
 #include <optional>
@@ -15,27 +16,6 @@ constexpr int kChannelLayoutAddress = 0x0100;
 constexpr int kWriteCommand = 1;
 constexpr int kReadCommand = 2;
 
-struct ChannelLayout {
-    const char* numOfCH;
-    int code;
-};
-
-constexpr ChannelLayout kChannelLayouts[] = {
-    {"1In1Out", 11},
-    {"1In2Out", 12},
-    {"2In2Out", 22},
-};
-
-// The device's code of a channel layout ("1In2Out" -> 12), if it has one.
-std::optional<int> ChannelLayoutCode(const QString& numOfCH)
-{
-    for (const ChannelLayout& layout : kChannelLayouts) {
-        if (numOfCH == QLatin1String(layout.numOfCH))
-            return layout.code;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool CFeature_RegularMaple::PrepareDevice(CCommManager& manager)
@@ -46,7 +26,7 @@ bool CFeature_RegularMaple::PrepareDevice(CCommManager& manager)
     // Only the Aducm361 devices keep their channel layout in a register.
     if (maple.solutionMCU != QLatin1String("Aducm361"))
         return true;
-    const std::optional<int> code = ChannelLayoutCode(maple.numOfCH);
+    const std::optional<int> code = MapleChannelCode(maple.numOfCH);
     return !code || SetUpChannelLayout(manager, *code);
 }
 

@@ -329,10 +329,24 @@ def configure(flow, ranges):
     return flow
 
 
+# Families whose pages the program has so far. A flow of such a family runs only steps
+# on pages that exist, so a factory can run it today; the calibration steps of a family
+# come with its calibration page. The other families' flows are written for their pages
+# to come.
+PAGES_BUILT = {"Maple": {"Config"}, "Cedar": {"Config", "Setting"}, "Larch": {"Config"}}
+
+
+def has_calibration_page(family):
+    return "Setting" in PAGES_BUILT.get(family, {"Config", "Setting"})
+
+
 def maple_flow(name, model_name, upper, input_point, input_label, extra=()):
     flow = configure(Flow(name, model_name), [("TemUpperCH1", upper, "写入量程上限"),
                                               ("TemLowerCH1", "0", "写入量程下限")])
-    flow.read("DevID", "读取仪表编号").show("SettingDlg", "切换到标定页面")
+    flow.read("DevID", "读取仪表编号")
+    if not has_calibration_page("Maple"):
+        return flow.done("ConfigDlg", "参数设置")
+    flow.show("SettingDlg", "切换到标定页面")
     flow.measured(input_point, input_label)
     flow.metered("Cali4mACH1", "4mA").metered("Cali20mACH1", "20mA")
     for key, label in extra:
@@ -352,14 +366,17 @@ def flows():
     univ = configure(Flow("Flow_Maple_UniV", "MPL-U22"),
                      [("TemUpperCH1", "100", "写入CH1量程上限"), ("TemLowerCH1", "0", "写入CH1量程下限"),
                       ("TemUpperCH2", "100", "写入CH2量程上限"), ("TemLowerCH2", "0", "写入CH2量程下限")])
-    univ.show("SettingDlg", "切换到标定页面")
-    univ.measured("CaliRtdCH1", "CH1电阻标定(300.1Ω标准电阻)")
-    univ.measured("CaliRtdCH2", "CH2电阻标定(300.1Ω标准电阻)")
-    univ.measured("CaliMVCH1", "CH1毫伏标定(100mV标准信号)")
-    univ.measured("CaliMVCH2", "CH2毫伏标定(100mV标准信号)")
-    univ.metered("Cali4mACH1", "CH1 4mA").metered("Cali20mACH1", "CH1 20mA")
-    univ.metered("Cali4mACH2", "CH2 4mA").metered("Cali20mACH2", "CH2 20mA")
-    result.append(univ.done())
+    if has_calibration_page("Maple"):
+        univ.show("SettingDlg", "切换到标定页面")
+        univ.measured("CaliRtdCH1", "CH1电阻标定(300.1Ω标准电阻)")
+        univ.measured("CaliRtdCH2", "CH2电阻标定(300.1Ω标准电阻)")
+        univ.measured("CaliMVCH1", "CH1毫伏标定(100mV标准信号)")
+        univ.measured("CaliMVCH2", "CH2毫伏标定(100mV标准信号)")
+        univ.metered("Cali4mACH1", "CH1 4mA").metered("Cali20mACH1", "CH1 20mA")
+        univ.metered("Cali4mACH2", "CH2 4mA").metered("Cali20mACH2", "CH2 20mA")
+        result.append(univ.done())
+    else:
+        result.append(univ.read("DevID", "读取仪表编号").done("ConfigDlg", "参数设置"))
 
     for name, model_name, upper, point, label in (
             ("Flow_Cedar_RTD", "CDR-R1", "150", "CaliRtd", "电阻标定(300.1Ω标准电阻)"),
@@ -372,10 +389,13 @@ def flows():
         result.append(cedar.done())
 
     larch = configure(Flow("Flow_Larch", "LRC-U1"), [("TemUpper", "100", "写入量程上限")])
-    larch.show("SettingDlg", "切换到标定页面")
-    larch.measured("CaliRtd", "电阻标定(300.1Ω标准电阻)").measured("CaliMV", "毫伏标定(100mV标准信号)")
-    larch.metered("Cali4mA", "4mA").metered("Cali20mA", "20mA")
-    result.append(larch.read_back("GetValueOut", "读取输出电流").done())
+    if has_calibration_page("Larch"):
+        larch.show("SettingDlg", "切换到标定页面")
+        larch.measured("CaliRtd", "电阻标定(300.1Ω标准电阻)").measured("CaliMV", "毫伏标定(100mV标准信号)")
+        larch.metered("Cali4mA", "4mA").metered("Cali20mA", "20mA")
+        result.append(larch.read_back("GetValueOut", "读取输出电流").done())
+    else:
+        result.append(larch.read("DevID", "读取仪表编号").done("ConfigDlg", "参数设置"))
 
     alder = configure(Flow("Flow_Alder", "ALD-UU"), [("InputUpper", "20.000", "写入输入上限"),
                                                      ("InputLower", "4.000", "写入输入下限")])
@@ -692,6 +712,8 @@ def check_flow(name, steps, family):
         region, action, target = step["region"], step["actionCommand"], step["targetObject"]
         where = "%s: %s" % (name, step["CommandStr"])
         assert action in ACTIONS[region], where
+        if region.startswith("Setting") and action != "DI610VOve":
+            assert has_calibration_page(family), where + ": no calibration page to run it on"
         if region == "Config":
             assert target == "AllObject" or target in config, where
         elif region == "SettingCalibrate":

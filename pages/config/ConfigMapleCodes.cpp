@@ -54,17 +54,6 @@ constexpr std::array kDeviceTypes{
 };
 constexpr int kDeviceTypeOtherwise = 1;
 
-struct ChannelLayout {
-    const char* numOfCH;
-    int code;
-};
-
-constexpr std::array kChannelLayouts{
-    ChannelLayout{"1In1Out", 11},
-    ChannelLayout{"1In2Out", 12},
-    ChannelLayout{"2In2Out", 22},
-};
-
 } // namespace
 
 GraduationRecord& CurrentGraduation()
@@ -118,15 +107,6 @@ QString MapleDeviceTypeText(int code)
             return Tr(type.english, type.chinese);
     }
     return Tr("Unknown", "类型未知");
-}
-
-std::optional<int> MapleChannelCode(const QString& numOfCH)
-{
-    for (const ChannelLayout& layout : kChannelLayouts) {
-        if (numOfCH == QLatin1String(layout.numOfCH))
-            return layout.code;
-    }
-    return std::nullopt;
 }
 
 const GraduationGroup* MapleGraduationGroup(const QString& inputType)

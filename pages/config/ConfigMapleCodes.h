@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 // The Maple family's device codes and scalings, as the pages and the simulator agree on
 // them. Pure functions: no controls, no port.
 
@@ -30,9 +28,6 @@ QString MapleDampingText(int code);
 int MapleDeviceTypeCode(const QString& inputType);
 // The text of a device-type code in the current language ("Unknown" for a foreign code).
 QString MapleDeviceTypeText(int code);
-
-// The channel layout code of the Aducm361 models (11, 12, 22), none for another layout.
-std::optional<int> MapleChannelCode(const QString& numOfCH);
 
 // The first Maple graduation group of this input kind, none when the installation has none.
 const GraduationGroup* MapleGraduationGroup(const QString& inputType);

@@ -3,6 +3,7 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
+#include "MapleChannelLayout.h"
 #include "ConfigMapleLog.h"
 #include "CrtNumber.h"
 #include "KeyFilter.h"

@@ -97,11 +97,3 @@ TEST(MapleCodes, DeviceTypesByInputKindAndCode)
     EXPECT_EQ(MapleDeviceTypeText(6), QStringLiteral("Unknown"));
     g_strLanguage = saved;
 }
-
-TEST(MapleCodes, ChannelLayoutCodes)
-{
-    EXPECT_EQ(MapleChannelCode(QStringLiteral("1In1Out")), 11);
-    EXPECT_EQ(MapleChannelCode(QStringLiteral("1In2Out")), 12);
-    EXPECT_EQ(MapleChannelCode(QStringLiteral("2In2Out")), 22);
-    EXPECT_EQ(MapleChannelCode(QStringLiteral("2In1Out")), std::nullopt);
-}

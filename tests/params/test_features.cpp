@@ -8,6 +8,7 @@
 #include "CedarPersonality.h"
 #include "DeviceEngine.h"
 #include "Language.h"
+#include "MapleChannelLayout.h"
 #include "MapleFamily.h"
 #include "MessageRecorder.h"
 #include "RegularPersonality.h"
@@ -161,6 +162,14 @@ TEST_F(FeatureTest, MapleClosesAndSetsUpTheChannelLayoutByReleaseMode)
         EXPECT_EQ(messages.Texts(), c.messages);
         manager.ClosePort();
     }
+}
+
+TEST(MapleChannelLayout, CodesOfTheCatalogueLayouts)
+{
+    EXPECT_EQ(MapleChannelCode(QStringLiteral("1In1Out")), 11);
+    EXPECT_EQ(MapleChannelCode(QStringLiteral("1In2Out")), 12);
+    EXPECT_EQ(MapleChannelCode(QStringLiteral("2In2Out")), 22);
+    EXPECT_EQ(MapleChannelCode(QStringLiteral("2In1Out")), std::nullopt);
 }
 
 TEST_F(FeatureTest, MapleStopsWhenTheClosingCommandIsNotAnswered)
