@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString SourceDir()
 {
@@ -41,7 +42,19 @@ bool CopyTree(const QString& from, const QString& to)
     return true;
 }
 
+// Tests run in parallel processes: each copy lets the system choose the remote-control
+// port, or every Factory start after the first would find the demo's port taken.
 bool CopyDemoInstallation(const QString& dir)
 {
-    return CopyTree(DemoConfigDir(), dir + QStringLiteral("/ConfigFile"));
+    if (!CopyTree(DemoConfigDir(), dir + QStringLiteral("/ConfigFile")))
+        return false;
+    QFile entry(dir + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"));
+    if (!entry.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray text = entry.readAll();
+    static const QRegularExpression port(QStringLiteral("<myPort>\\d+</myPort>"));
+    text = QString::fromLatin1(text).replace(port, QStringLiteral("<myPort>0</myPort>")).toLatin1();
+    entry.resize(0);
+    entry.seek(0);
+    return entry.write(text) == text.size();
 }
