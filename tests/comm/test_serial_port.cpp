@@ -74,8 +74,10 @@ TEST_F(SerialPortTest, DeliversBytesOneByOneOnlyWhileMonitoring)
     ASSERT_TRUE(port.Open(kPort, {}));
     EXPECT_EQ(port.CurrentState(), CSerialPort::State::Opened);
 
+    // Bytes that arrive while nobody listens are read and dropped; give the monitor time to
+    // drop them even on a loaded machine, or they would still be pending at the resume.
     line.Write("before");
-    AwaitSignals(bytes, 1, 100);
+    AwaitSignals(bytes, 1, 500);
     EXPECT_EQ(bytes.count(), 0);
 
     port.ResumeMonitor();
@@ -90,7 +92,7 @@ TEST_F(SerialPortTest, DeliversBytesOneByOneOnlyWhileMonitoring)
     port.SuspendMonitor();
     EXPECT_EQ(port.CurrentState(), CSerialPort::State::Paused);
     line.Write("during pause");
-    AwaitSignals(bytes, 4, 100);
+    AwaitSignals(bytes, 4, 500);
     port.ResumeMonitor();
     AwaitSignals(bytes, 4, 100);
     EXPECT_EQ(bytes.count(), 3);
