@@ -232,14 +232,11 @@ int CStepExecutor::ExecuteNull(AutoSetStep& step)
 // Shows the page for the operator; the lock and the remembered page stay as they are.
 int CStepExecutor::ShowWindow(const QString& className)
 {
-    const QList<PageEntry>& pages = m_main.Pages();
-    for (int i = 0; i < pages.size(); ++i) {
-        if (pages[i].className == className) {
-            m_main.Tab()->ShowPage(i);
-            return kDone;
-        }
-    }
-    return kPageNotFound;
+    const int index = m_main.PageIndex(className);
+    if (index < 0)
+        return kPageNotFound;
+    m_main.Tab()->ShowPage(index);
+    return kDone;
 }
 
 int CStepExecutor::Wait(int milliseconds)
@@ -292,11 +289,9 @@ int CStepExecutor::SwitchPortForMultimeter(const QString& value)
 
 int CStepExecutor::PopOutMsgBox(const QString& className, const QString& text)
 {
-    for (const PageEntry& page : m_main.Pages()) {
-        if (page.className == className) {
-            ShowMessage(page.page, text, QStringLiteral("Info"));
-            return kDone;
-        }
-    }
-    return kPageNotFound;
+    const int index = m_main.PageIndex(className);
+    if (index < 0)
+        return kPageNotFound;
+    ShowMessage(m_main.Pages()[index].page, text, QStringLiteral("Info"));
+    return kDone;
 }
