@@ -66,15 +66,14 @@ public:
     // each step that cannot be done is logged and the next one still runs.
     void RunStationSetup(const StationSetup& setup);
 
-signals:
-    // A datagram of the test station has been taken in (CUdpLink::receivedText).
-    void udpDatagramReceived();
-
-public:
     const QList<PageEntry>& Pages() const { return m_pages; }
     int CurrentPageIndex() const { return m_currentPageIndex; }
     // Index of the first page of this class name, or -1.
     int PageIndex(const QString& className) const;
+
+signals:
+    // A datagram of the test station has been taken in (CUdpLink::receivedText).
+    void udpDatagramReceived();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
