@@ -3,33 +3,14 @@
 #include "Crc16.h"
 #include "DeviceEngine.h"
 #include "LarchFamily.h"
+#include "HandBuiltCedarFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-// Requests are built here from the frame layout and the CRC alone, so that a layout slip
-// in the simulator cannot cancel itself out.
 namespace {
-
-QByteArray Request(uint8_t command, uint16_t address, uint32_t data, uint8_t header = 0xAA, uint8_t trailer = 0x55)
-{
-    QByteArray frame;
-    frame.append(char(header));
-    frame.append(char(command));
-    frame.append(char(address >> 8));
-    frame.append(char(address));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        frame.append(char(data >> shift));
-    const uint16_t crc = Crc16(frame, 1, 7);
-    frame.append(char(crc & 0xFF));
-    frame.append(char(crc >> 8));
-    for (int i = 1; i <= 9; ++i)
-        frame.append(char(~frame[i]));
-    frame.append(char(trailer));
-    return frame;
-}
 
 // The data bytes of the one reply to the request, or nothing when the device kept silent.
 std::optional<uint32_t> Exchange(DeviceEngine& engine, const QByteArray& request)
@@ -78,16 +59,16 @@ TEST(DevsimCedarFamilies, WritesTakeEffectOnlyWithCommand91)
         ASSERT_EQ(engine->Memory().Read(family.damping, 4), two);
 
         // A write is seen by reads at once, but the kept memory changes only on 91.
-        EXPECT_EQ(Exchange(*engine, Request(31, family.damping, five)), five);
-        EXPECT_EQ(Exchange(*engine, Request(32, family.damping, 0)), five);
+        EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(31, family.damping, five)), five);
+        EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, family.damping, 0)), five);
         EXPECT_EQ(engine->Memory().Read(family.damping, 4), two);
 
-        EXPECT_TRUE(Exchange(*engine, Request(92, 0, 0)).has_value());
-        EXPECT_EQ(Exchange(*engine, Request(32, family.damping, 0)), two);
+        EXPECT_TRUE(Exchange(*engine, HandBuiltCedarFrame(92, 0, 0)).has_value());
+        EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, family.damping, 0)), two);
         EXPECT_TRUE(FamilyOf(*engine).Pending().empty());
 
-        Exchange(*engine, Request(31, family.damping, five));
-        EXPECT_TRUE(Exchange(*engine, Request(91, 0, 0)).has_value());
+        Exchange(*engine, HandBuiltCedarFrame(31, family.damping, five));
+        EXPECT_TRUE(Exchange(*engine, HandBuiltCedarFrame(91, 0, 0)).has_value());
         EXPECT_EQ(engine->Memory().Read(family.damping, 4), five);
         EXPECT_TRUE(FamilyOf(*engine).Pending().empty());
     }
@@ -97,14 +78,14 @@ TEST(DevsimCedarFamilies, PendingZerosAndPartialWidthsAreKept)
 {
     auto engine = EngineOf(kFamilies[0]);
     // Writing 0 over the PV unit ℃ (32) must read 0, not the kept 32.
-    Exchange(*engine, Request(11, 107, 0x00000000));
-    EXPECT_EQ(Exchange(*engine, Request(12, 107, 0)), 0u);
+    Exchange(*engine, HandBuiltCedarFrame(11, 107, 0x00000000));
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(12, 107, 0)), 0u);
     // A byte written into a word: the word reads the new byte next to the kept one.
-    Exchange(*engine, Request(11, 7, 0x07000000));
-    EXPECT_EQ(Exchange(*engine, Request(22, 6, 0)), uint32_t(0x0007) << 16);  // 105 = 0x0069 -> 0x0007
-    Exchange(*engine, Request(11, 6, 0x01000000));
-    EXPECT_EQ(Exchange(*engine, Request(22, 6, 0)), uint32_t(0x0107) << 16);
-    Exchange(*engine, Request(91, 0, 0));
+    Exchange(*engine, HandBuiltCedarFrame(11, 7, 0x07000000));
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(22, 6, 0)), uint32_t(0x0007) << 16);  // 105 = 0x0069 -> 0x0007
+    Exchange(*engine, HandBuiltCedarFrame(11, 6, 0x01000000));
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(22, 6, 0)), uint32_t(0x0107) << 16);
+    Exchange(*engine, HandBuiltCedarFrame(91, 0, 0));
     EXPECT_EQ(engine->Memory().Read(107, 1), 0u);
     EXPECT_EQ(engine->Memory().Read(6, 2), 0x0107u);
 }
@@ -112,9 +93,9 @@ TEST(DevsimCedarFamilies, PendingZerosAndPartialWidthsAreKept)
 TEST(DevsimCedarFamilies, RequestsFramedForAnotherModeAreIgnored)
 {
     auto engine = EngineOf(kFamilies[1], ReleaseMode::User);
-    EXPECT_FALSE(Exchange(*engine, Request(31, 72, FloatBits(9.0f))).has_value());
+    EXPECT_FALSE(Exchange(*engine, HandBuiltCedarFrame(31, 72, FloatBits(9.0f))).has_value());
     EXPECT_TRUE(FamilyOf(*engine).Pending().empty());
-    EXPECT_EQ(Exchange(*engine, Request(32, 72, 0, 0xA5, 0x5A)), FloatBits(2.0f));
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 72, 0, 0xA5, 0x5A)), FloatBits(2.0f));
 }
 
 TEST(DevsimCedarFamilies, AFamilyCommandAnswersBeforeTheGenericAccess)
@@ -132,7 +113,7 @@ TEST(DevsimCedarFamilies, AFamilyCommandAnswersBeforeTheGenericAccess)
     };
     auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>());
     engine->SetFamily(std::make_unique<CalibratingCedar>());
-    EXPECT_TRUE(Exchange(*engine, Request(55, 0, 0)).has_value());
-    EXPECT_EQ(Exchange(*engine, Request(32, 200, 0)), FloatBits(300.1f));
+    EXPECT_TRUE(Exchange(*engine, HandBuiltCedarFrame(55, 0, 0)).has_value());
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 200, 0)), FloatBits(300.1f));
     EXPECT_EQ(engine->Memory().Read(200, 4), 0u);
 }

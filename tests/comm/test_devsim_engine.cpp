@@ -5,6 +5,7 @@
 #include "MeterPersonality.h"
 #include "ModbusPersonality.h"
 #include "RegularPersonality.h"
+#include "HandBuiltCedarFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +18,6 @@ namespace {
 QByteArray Hex(const char* text)
 {
     return QByteArray::fromHex(text);
-}
-
-QByteArray CedarFrame(uint8_t command, uint16_t address, uint32_t data, uint8_t header = 0xAA, uint8_t trailer = 0x55)
-{
-    QByteArray frame;
-    frame.append(char(header));
-    frame.append(char(command));
-    frame.append(char(address >> 8));
-    frame.append(char(address));
-    for (int shift = 24; shift >= 0; shift -= 8)
-        frame.append(char(data >> shift));
-    const uint16_t crc = Crc16(frame, 1, 7);
-    frame.append(char(crc & 0xFF));
-    frame.append(char(crc >> 8));
-    for (int i = 1; i <= 9; ++i)
-        frame.append(char(~frame[i]));
-    frame.append(char(trailer));
-    return frame;
 }
 
 bool CedarComplementsMatch(const QByteArray& frame)
@@ -109,19 +92,19 @@ TEST(DevsimCedar, ByteAddressedMemoryThroughAllAccessWidths)
 {
     DeviceEngine engine(std::make_unique<CedarPersonality>());
     RunSteps(engine, {
-        {"byte write echoes", CedarFrame(11, 130, 0x5A000000), CedarFrame(11, 130, 0x5A000000)},
-        {"byte read in data byte 0", CedarFrame(12, 130, 0), CedarFrame(12, 130, 0x5A000000)},
-        {"word write echoes", CedarFrame(21, 0x40, 0x12340000), CedarFrame(21, 0x40, 0x12340000)},
-        {"word read", CedarFrame(22, 0x40, 0), CedarFrame(22, 0x40, 0x12340000)},
-        {"low byte of the word at the next address", CedarFrame(12, 0x41, 0), CedarFrame(12, 0x41, 0x34000000)},
-        {"float 1.0 write echoes", CedarFrame(31, 52, 0x3F800000), CedarFrame(31, 52, 0x3F800000)},
-        {"dword read", CedarFrame(32, 52, 0xFFFFFFFF), CedarFrame(32, 52, 0x3F800000)},
-        {"write echo keeps every data byte", CedarFrame(11, 7, 0x01020304), CedarFrame(11, 7, 0x01020304)},
-        {"probe", CedarFrame(0, 0, 0), CedarFrame(0, 0, 0)},
-        {"commit acknowledged", CedarFrame(91, 0, 0), CedarFrame(91, 0, 0)},
+        {"byte write echoes", HandBuiltCedarFrame(11, 130, 0x5A000000), HandBuiltCedarFrame(11, 130, 0x5A000000)},
+        {"byte read in data byte 0", HandBuiltCedarFrame(12, 130, 0), HandBuiltCedarFrame(12, 130, 0x5A000000)},
+        {"word write echoes", HandBuiltCedarFrame(21, 0x40, 0x12340000), HandBuiltCedarFrame(21, 0x40, 0x12340000)},
+        {"word read", HandBuiltCedarFrame(22, 0x40, 0), HandBuiltCedarFrame(22, 0x40, 0x12340000)},
+        {"low byte of the word at the next address", HandBuiltCedarFrame(12, 0x41, 0), HandBuiltCedarFrame(12, 0x41, 0x34000000)},
+        {"float 1.0 write echoes", HandBuiltCedarFrame(31, 52, 0x3F800000), HandBuiltCedarFrame(31, 52, 0x3F800000)},
+        {"dword read", HandBuiltCedarFrame(32, 52, 0xFFFFFFFF), HandBuiltCedarFrame(32, 52, 0x3F800000)},
+        {"write echo keeps every data byte", HandBuiltCedarFrame(11, 7, 0x01020304), HandBuiltCedarFrame(11, 7, 0x01020304)},
+        {"probe", HandBuiltCedarFrame(0, 0, 0), HandBuiltCedarFrame(0, 0, 0)},
+        {"commit acknowledged", HandBuiltCedarFrame(91, 0, 0), HandBuiltCedarFrame(91, 0, 0)},
     });
     // The request edge case of the program side: command 31, address 52, float 1.0.
-    EXPECT_EQ(CedarFrame(31, 52, 0x3F800000).mid(1, 7), Hex("1f00343f800000"));
+    EXPECT_EQ(HandBuiltCedarFrame(31, 52, 0x3F800000).mid(1, 7), Hex("1f00343f800000"));
 }
 
 TEST(DevsimCedar, RequestFramingFollowsReleaseModeRepliesAlwaysAa55)
@@ -139,23 +122,23 @@ TEST(DevsimCedar, RequestFramingFollowsReleaseModeRepliesAlwaysAa55)
     };
     for (const Case& c : cases) {
         DeviceEngine engine(std::make_unique<CedarPersonality>(c.mode, 0x5A, 0xA5));
-        const QByteArray reply = Replies(engine, CedarFrame(22, 0x10, 0, c.header, c.trailer));
+        const QByteArray reply = Replies(engine, HandBuiltCedarFrame(22, 0x10, 0, c.header, c.trailer));
         SCOPED_TRACE(CedarPersonality::ReleaseModeName(c.mode).toStdString() + " " + std::to_string(c.header));
-        EXPECT_EQ(reply, c.answered ? CedarFrame(22, 0x10, 0) : QByteArray());
+        EXPECT_EQ(reply, c.answered ? HandBuiltCedarFrame(22, 0x10, 0) : QByteArray());
     }
 }
 
 TEST(DevsimCedar, DamagedRequestsAreIgnored)
 {
     DeviceEngine engine(std::make_unique<CedarPersonality>());
-    QByteArray badCrc = CedarFrame(22, 0x10, 0);
+    QByteArray badCrc = HandBuiltCedarFrame(22, 0x10, 0);
     badCrc[8] = char(badCrc[8] ^ 0x01);
     badCrc[17] = char(~badCrc[8]);  // complement consistent, CRC wrong
-    QByteArray badComplement = CedarFrame(22, 0x10, 0);
+    QByteArray badComplement = HandBuiltCedarFrame(22, 0x10, 0);
     badComplement[12] = char(badComplement[12] ^ 0x01);
     EXPECT_TRUE(Replies(engine, badCrc).isEmpty());
     EXPECT_TRUE(Replies(engine, badComplement).isEmpty());
-    EXPECT_EQ(Replies(engine, CedarFrame(22, 0x10, 0)), CedarFrame(22, 0x10, 0)) << "a good request after them";
+    EXPECT_EQ(Replies(engine, HandBuiltCedarFrame(22, 0x10, 0)), HandBuiltCedarFrame(22, 0x10, 0)) << "a good request after them";
 }
 
 TEST(DevsimModbus, RegisterCountRepliesWritesAndExceptions)
@@ -200,8 +183,8 @@ TEST(DevsimMeter, FetchAnswersSixteenByteReading)
 
 TEST(DevsimFaults, EachFaultSpoilsTheReplyAsNamed)
 {
-    const QByteArray request = CedarFrame(22, 0x10, 0);
-    const QByteArray clean = CedarFrame(22, 0x10, 0);
+    const QByteArray request = HandBuiltCedarFrame(22, 0x10, 0);
+    const QByteArray clean = HandBuiltCedarFrame(22, 0x10, 0);
     struct Case {
         Fault fault;
         int parameter;
@@ -314,10 +297,10 @@ TEST(DevsimFamily, HookInitialisesMemoryAndAnswersItsCommands)
     engine.SetFamily(std::make_unique<TestFamily>());
     EXPECT_EQ(engine.Memory().Cell(0x200), 0u) << "the family starts from a cleared memory";
     RunSteps(engine, {
-        {"initial memory", CedarFrame(22, 0x100, 0), CedarFrame(22, 0x100, 0x43210000)},
-        {"family command", CedarFrame(91, 0, 0), CedarFrame(91, 0, 0x01000000)},
-        {"its memory change is visible", CedarFrame(12, 0x102, 0), CedarFrame(12, 0x102, 0x01000000)},
-        {"family silence", CedarFrame(92, 0, 0), {}},
+        {"initial memory", HandBuiltCedarFrame(22, 0x100, 0), HandBuiltCedarFrame(22, 0x100, 0x43210000)},
+        {"family command", HandBuiltCedarFrame(91, 0, 0), HandBuiltCedarFrame(91, 0, 0x01000000)},
+        {"its memory change is visible", HandBuiltCedarFrame(12, 0x102, 0), HandBuiltCedarFrame(12, 0x102, 0x01000000)},
+        {"family silence", HandBuiltCedarFrame(92, 0, 0), {}},
     });
 }
 
