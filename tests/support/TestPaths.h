@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTree.h"
 #include "QtPrinters.h"
 
 #include <QString>
@@ -11,4 +12,3 @@ QString BinaryDir();
 QString DemoConfigDir();
 // Copies the demo's ConfigFile folder into dir (dir/ConfigFile/...).
 bool CopyDemoInstallation(const QString& dir);
-bool CopyTree(const QString& from, const QString& to);
