@@ -1,21 +1,28 @@
 #include "CTesselApp.h"
 #include "ConfigSetChecker.h"
+#include "DemoCopy.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-bool Asks(int argc, char** argv, const char* option)
+// Checking a configuration set, copying the demo or reading the help needs no display, so
+// none of them may start a GUI.
+const char* const kOptionsWithoutWindows[] = {"--check-config", "--demo-copy", "--help", "-h", "-?", "--help-all"};
+
+bool AsksForOptionWithoutWindows(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0)
-            return true;
+        const QByteArray argument(argv[i]);
+        for (const char* option : kOptionsWithoutWindows) {
+            if (argument == option || argument.startsWith(QByteArray(option) + '='))
+                return true;
+        }
     }
     return false;
 }
@@ -24,23 +31,31 @@ bool Asks(int argc, char** argv, const char* option)
 
 int main(int argc, char** argv)
 {
-    // Checking a configuration set or reading the help needs no display, so neither may
-    // start a GUI.
-    const bool checkOnly = Asks(argc, argv, "--check-config");
-    const bool helpOnly = Asks(argc, argv, "--help") || Asks(argc, argv, "-h") || Asks(argc, argv, "-?")
-                          || Asks(argc, argv, "--help-all");
-    std::unique_ptr<QCoreApplication> application(checkOnly || helpOnly ? new QCoreApplication(argc, argv)
-                                                                        : new QApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> application(AsksForOptionWithoutWindows(argc, argv)
+                                                      ? new QCoreApplication(argc, argv)
+                                                      : new QApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Configuration and calibration of signal-conditioning devices."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Configuration and calibration of signal-conditioning devices over a serial line.\n"
+        "\n"
+        "The program reads its installation from ConfigFile/ConfigXML under the current folder. To try it on the "
+        "demo installation that comes with it, copy that with --demo-copy into a folder of your own and start the "
+        "program there."));
     parser.addHelpOption();
     const QCommandLineOption checkConfig(
         QStringLiteral("check-config"),
         QStringLiteral("Read the configuration set of the current folder (or of DIR) without opening a window, "
                        "print what was read and every problem; exit status 0 when clean."));
     parser.addOption(checkConfig);
+    const QCommandLineOption demoCopy(
+        QStringLiteral("demo-copy"),
+        QStringLiteral("Copy the demo installation that comes with the program (its ConfigFile/) into DIR, created "
+                       "when missing, without opening a window; a ConfigFile/ already in DIR is never overwritten "
+                       "(exit status 1)."),
+        QStringLiteral("DIR"));
+    parser.addOption(demoCopy);
     const QCommandLineOption start(
         QStringLiteral("start"),
         QStringLiteral("Once the main window is up, start communication as the start button of model selection "
@@ -64,7 +79,18 @@ int main(int argc, char** argv)
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
 
-    if (checkOnly) {
+    if (parser.isSet(demoCopy)) {
+        const DemoCopy::Result result = DemoCopy::Make(parser.value(demoCopy), QCoreApplication::applicationDirPath(),
+                                                       QStringLiteral(TESSEL_SOURCE_DEMO_DIR));
+        if (!result.copied) {
+            std::fprintf(stderr, "tessel: %s\n", result.text.toUtf8().constData());
+            return 1;
+        }
+        std::printf("%s\n", result.text.toUtf8().constData());
+        return 0;
+    }
+
+    if (parser.isSet(checkConfig)) {
         const QString dir = parser.positionalArguments().value(0, QDir::currentPath());
         const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir);
         std::fputs(report.text.toUtf8().constData(), stdout);
