@@ -27,7 +27,7 @@ DemoCopy::Result DemoCopy::Make(const QString& targetDir, const QString& program
                            .arg(Shown(target))};
     }
 
-    QStringList places{QDir(programDir).filePath(kInstalledDemoFromProgram)};
+    QStringList places{QDir::cleanPath(QDir(programDir).filePath(kInstalledDemoFromProgram))};
     if (!sourceDemoDir.isEmpty())
         places.append(sourceDemoDir);
     const QString demo = FindDemo(places);

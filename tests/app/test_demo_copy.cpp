@@ -1,4 +1,5 @@
 #include "DemoCopy.h"
+#include "QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
