@@ -101,9 +101,10 @@ ControlCommands::ControlCommands(SimulatedLine& line, QString memoryFile)
 
 QString ControlCommands::Help()
 {
+    // Indented as a table, so that help2man makes a list of it in the man page.
     QStringList lines;
     for (const Command& command : kCommands)
-        lines << QString::fromUtf16(command.usage).leftJustified(30) + QString::fromUtf16(command.meaning);
+        lines << QStringLiteral("  ") + QString::fromUtf16(command.usage).leftJustified(30) + QString::fromUtf16(command.meaning);
     lines << QString() << QStringLiteral("Faults (PARAM and its default in brackets):");
     QStringList faults;
     for (const FaultInfo& info : AllFaults()) {
