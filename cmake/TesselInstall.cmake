@@ -49,12 +49,20 @@ set(CPACK_PACKAGE_VENDOR Tessel)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configure and calibrate industrial signal-conditioning devices")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Tessel reads, edits, checks and writes the parameters of signal isolators and splitters, temperature transmitters, temperature limit relays and signal converters over a serial line, calibrates their inputs and outputs and shows live values, alarms and diagnosis. In the factory it also drives a reference multimeter over SCPI, runs calibration flows from a data file and is driven by a test station over UDP.\nThe package holds the program, the device simulator tessel-devsim and a demo installation to try both on (tessel --demo-copy DIR).")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+Tessel reads, edits, checks and writes the parameters of signal isolators and
+splitters, temperature transmitters, temperature limit relays and signal
+converters over a serial line, calibrates their inputs and outputs and shows
+live values, alarms and diagnosis. In the factory it also drives a reference
+multimeter over SCPI, runs calibration flows from a data file and is driven by
+a test station over UDP.
+
+The package holds the program, the device simulator tessel-devsim and a demo
+installation to try both on (tessel --demo-copy DIR).]=])
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TESSEL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program's texts are mostly Chinese.
+# Without a Chinese font most of the program's texts are unreadable.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wqy-microhei)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
