@@ -73,6 +73,7 @@ QComboBox* CCedarPage::AddCombo(CObjComboProcess& object, const CedarParamNames&
     auto* combo = new QComboBox(this);
     combo->addItems(items);
     object.comboCtrl = combo;
+    object.checkCaption = QStringLiteral("error");
     AddRow(object, names, combo, kInputReadOnly);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, key = object.keyName] { RefreshTreeItem(key); });
     return combo;

@@ -77,7 +77,7 @@ bool CfgCedarDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
     quint8 type = 0;
     if (!manager->ReadCedarByte(m_address, CedarCommand::kReadByte, type))
         return false;
-    valueText = CedarCodeToText(kDeviceTypes, type, kUnknownDeviceType);
+    valueText = CedarCodeToText(kDeviceTypes, type, QString::fromUtf8(kUnknownDeviceType));
     return true;
 }
 
