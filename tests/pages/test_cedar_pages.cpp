@@ -100,6 +100,15 @@ TEST_F(CedarPages, DeviceNumbersKeepAllThirtyTwoBits)
     ASSERT_TRUE(number.Download(&manager));
     EXPECT_EQ(Pending(), (std::map<uint16_t, uint8_t>{{14, 0xB2}, {15, 0xD0}, {16, 0x5E}, {17, 0x00}}));
 
+    // Typed in full, checked and written as one unsigned 32-bit value.
+    Enter(*devInfo, "DevID", QStringLiteral("2403070001"));
+    ASSERT_TRUE(number.ScreenToValue() && number.CheckValue());
+    ASSERT_TRUE(number.Download(&manager));
+    EXPECT_EQ(Pending(), (std::map<uint16_t, uint8_t>{{14, 0x8F}, {15, 0x3B}, {16, 0xF0}, {17, 0x31}}));
+    SetEffective(14, 4, 2403070001u);
+    ASSERT_TRUE(number.Upload(&manager));
+    EXPECT_EQ(number.valueText, QStringLiteral("2403070001"));
+
     number.valueText = QStringLiteral("4294967296");
     EXPECT_FALSE(number.CheckValue());
     EXPECT_EQ(messages.Texts(),
