@@ -81,9 +81,7 @@ QComboBox* CCedarPage::AddCombo(CObjComboProcess& object, const CedarParamNames&
 
 QDateEdit* CCedarPage::AddDate(CObjDatePickerProcess& object, const CedarParamNames& names)
 {
-    auto* date = new QDateEdit(this);
-    date->setDisplayFormat(QStringLiteral("yyyy-M-d"));
-    date->setCalendarPopup(true);
+    QDateEdit* date = CObjDatePickerProcess::MakePicker(this);
     object.dateCtrl = date;
     AddRow(object, names, date, kInputReadOnly);
     connect(date, &QDateEdit::dateChanged, this, [this, key = object.keyName] { RefreshTreeItem(key); });

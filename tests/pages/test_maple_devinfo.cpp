@@ -3,6 +3,8 @@
 
 #include "CConfigObjProcess.h"
 
+#include "CObjDatePickerProcess.h"
+
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
@@ -108,4 +110,19 @@ TEST_F(MapleDevInfo, DeviceNumbersFromTwoToTheThirtyFirstUpRoundTrip)
     EXPECT_FALSE(page.CheckAll());
     EXPECT_EQ(messages.Texts(),
               QStringList{"Error|Device NumberBeyond The Preset Range:0-4294967295,Please Re-enter."});
+}
+
+// A picker the device has not filled starts at today's date, as a native one does, not
+// at some default date that could be written as the inspection date.
+TEST_F(MapleDevInfo, AnUnreadInspectionDateStartsAtToday)
+{
+    UseModel(QStringLiteral("MPL-R11"));
+    ConfigMapleDevInfoDlg page(&manager);
+    Attach(page);
+    CConfigObjProcess& date = Param(page, "DatePickerDev");
+    date.ValueToScreen();  // an empty value text leaves the picker where it is
+    date.ScreenToValue();
+    const QDate shown = date.dateCtrl->date();
+    EXPECT_LE(qAbs(shown.daysTo(QDate::currentDate())), 1);  // the test may run across midnight
+    EXPECT_EQ(date.valueText, CObjDatePickerProcess::FormatDate(shown));
 }
