@@ -59,7 +59,6 @@ void CCedarPage::SetTitles(const char* chinese, const char* english)
 QLineEdit* CCedarPage::AddEdit(CObjEditProcess& object, const CedarParamNames& names, InputKind kind, const char* unit)
 {
     auto* edit = new QLineEdit(this);
-    edit->setReadOnly(kind == kInputReadOnly);
     object.editCtrl = edit;
     if (unit)
         object.unitCtrl = new QLabel(QString::fromUtf8(unit), this);

@@ -5,7 +5,9 @@
 
 #include "CObjDatePickerProcess.h"
 
+#include <QClipboard>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -125,4 +127,20 @@ TEST_F(MapleDevInfo, AnUnreadInspectionDateStartsAtToday)
     const QDate shown = date.dateCtrl->date();
     EXPECT_LE(qAbs(shown.daysTo(QDate::currentDate())), 1);  // the test may run across midnight
     EXPECT_EQ(date.valueText, CObjDatePickerProcess::FormatDate(shown));
+}
+
+TEST_F(MapleDevInfo, ReadOnlyFieldsTakeNeitherTypingNorPaste)
+{
+    UseModel(QStringLiteral("MPL-R11"));
+    ConfigMapleDevInfoDlg page(&manager);
+    Attach(page);
+    QGuiApplication::clipboard()->setText(QStringLiteral("9.99"));
+    for (const char* key : {"DevType", "DevFirmVer"}) {
+        QLineEdit* edit = Param(page, key).editCtrl;
+        EXPECT_TRUE(edit->isReadOnly()) << key;
+        edit->setText(QStringLiteral("1.05"));
+        QTest::keyClicks(edit, "7");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("1.05")) << key;
+    }
 }
