@@ -2,6 +2,7 @@
 
 #include "CColorButton.h"
 #include "CConfigObjProcess.h"
+#include "CInputRuleGuard.h"
 #include "CPageKeyHook.h"
 #include "KeyFilter.h"
 #include "Language.h"
@@ -156,6 +157,9 @@ void CMyDlgST::RefreshTreeItem(const QString& keyName)
 
 void CMyDlgST::AddObject(CConfigObjProcess& object)
 {
+    CInputRuleGuard::Apply(object.editCtrl, object.inputKind);
+    if (object.comboCtrl)
+        CInputRuleGuard::Apply(object.comboCtrl->lineEdit(), object.inputKind);
     object.pageInfo = &pageInfo;
     object.ShowObj(true);
     pageInfo.objects.append(&object);

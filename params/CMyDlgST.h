@@ -55,7 +55,9 @@ public:
     void RefreshTreeItem(const QString& keyName);
 
 protected:
-    // Shows the parameter, ties it to this page and appends it to the page's list.
+    // Puts the character rules of its input kind on the parameter's edit box (read only,
+    // or typing, pasting and dropping alike filtered), shows the parameter, ties it to
+    // this page and appends it to the page's list.
     void AddObject(CConfigObjProcess& object);
     void showEvent(QShowEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "CColorButton.h"
 #include "CConfigObjProcess.h"
+#include "CInputRuleGuard.h"
 #include "CSetObjProcess.h"
 #include "CPageKeyHook.h"
 #include "KeyFilter.h"
@@ -217,12 +218,14 @@ void CMySettingDlgST::SetCaption(QAbstractButton* button, const QString& caption
 
 void CMySettingDlgST::AddPoint(CSetObjProcess& point)
 {
+    CInputRuleGuard::Apply(point.valueEdit, PointKeyFilterKind(point.inputKind));
     point.ShowObj(true);
     pointsInfo.points.append(&point);
 }
 
 void CMySettingDlgST::AddVariable(CConfigObjProcess& variable)
 {
+    CInputRuleGuard::Apply(variable.editCtrl, variable.inputKind);
     variable.ShowObj(true);
     variablesInfo.variables.append(&variable);
 }

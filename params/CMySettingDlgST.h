@@ -69,7 +69,8 @@ public:
     void ToggleVariables(bool& flag, QAbstractButton* button, const ToggleCaptions& captions);
 
 protected:
-    // Shows the point or read-back value and appends it to its group.
+    // Puts the character rules of its input kind on the value box (see CMyDlgST), shows
+    // the point or read-back value and appends it to its group.
     void AddPoint(CSetObjProcess& point);
     void AddVariable(CConfigObjProcess& variable);
     // The state every page starts in: points ticked and enabled, read-back values

@@ -1,9 +1,17 @@
 #include "CObjComboProcess.h"
 
+#include "Language.h"
+#include "MessageSeam.h"
+
 #include <QComboBox>
 
 namespace {
 const QString kUnknown = QStringLiteral("Unknown");
+}
+
+const QString& CObjComboProcess::UnknownText()
+{
+    return kUnknown;
 }
 
 bool CObjComboProcess::Upload(CCommManager*)
@@ -46,7 +54,15 @@ QString CObjComboProcess::GetScreenText()
 
 bool CObjComboProcess::CheckValue()
 {
-    return true;
+    if (valueText != kUnknown)
+        return true;
+    if (comboCtrl)
+        comboCtrl->setFocus();
+    const QString text =
+        IsEnglish() ? nameEnglish + QStringLiteral(": the device's value is not one this program knows; choose a value before downloading")
+                    : nameChinese + QStringLiteral("：设备中的值不是本程序已知的值，请先选择一个值再下载");
+    ShowMessage(MessageOwner(), text, checkCaption, MsgButtons::Ok, MsgIcon::Error);
+    return false;
 }
 
 QWidget* CObjComboProcess::ValueControl() const

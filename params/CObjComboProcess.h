@@ -4,8 +4,18 @@
 
 // A parameter shown in a combo box (comboCtrl). A value that is not among the items shows
 // as "Unknown". Without a combo box the value cannot be shown or taken: both fail.
+//
+// "Unknown" never goes back to the device: the check refuses it, naming the parameter,
+// so that a device value this program has no item for (a unit, a sensor type) is not
+// overwritten by whatever code a derived class would write for an unlisted text.
 class CObjComboProcess : public CConfigObjProcess {
 public:
+    // The text of a value that is none of the items.
+    static const QString& UnknownText();
+
+    // The caption of the check's refusal: that of the family's page checks.
+    QString checkCaption = QStringLiteral("Error");
+
     bool Upload(CCommManager* manager) override;
     bool Download(CCommManager* manager) override;
     bool ValueToScreen() override;

@@ -36,6 +36,14 @@ QString CObjDatePickerProcess::FormatDate(const QDate& date)
     return QString::asprintf("%d-%d-%d", date.year(), date.month(), date.day());
 }
 
+QDateEdit* CObjDatePickerProcess::MakePicker(QWidget* page)
+{
+    auto* picker = new QDateEdit(QDate::currentDate(), page);
+    picker->setDisplayFormat(QStringLiteral("yyyy-M-d"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
 bool CObjDatePickerProcess::ValueToScreen()
 {
     if (!dateCtrl)

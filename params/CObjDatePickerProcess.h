@@ -24,4 +24,9 @@ public:
     // month and day; a missing part reads as 0.
     static DateParts SplitDate(const QString& text);
     static QString FormatDate(const QDate& date);
+
+    // A date picker as the pages show one (year-month-day without leading zeros, with a
+    // calendar), owned by `page`. Like a native picker it starts at today's date: a
+    // date that was never read or set is no older default the user might take for one.
+    static QDateEdit* MakePicker(QWidget* page);
 };

@@ -55,10 +55,31 @@ KeyVerdict FilterTypedCharacter(int inputKind, QStringView currentText, QChar ty
     return {true, {}};
 }
 
+KeyVerdict FilterInsertedText(int inputKind, QStringView keptText, QStringView inserted)
+{
+    QString text = keptText.toString();
+    for (QChar c : inserted) {
+        // Backspace passes as the key that erases; inserted, it would be a control
+        // character in the value.
+        if (c == u'\b' && RuleRow(inputKind) != 0)
+            return {false, {}};
+        const KeyVerdict verdict = FilterTypedCharacter(inputKind, text, c);
+        if (!verdict.allow)
+            return verdict;
+        text.append(c);
+    }
+    return {true, {}};
+}
+
 std::optional<QChar> TypedCharacter(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Backspace)
         return QChar(u'\b');
+    // A shortcut (Ctrl or Meta held) types nothing, whatever letter the platform gives its
+    // event; Ctrl with Alt is AltGr on Windows, which types.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier))
+        return std::nullopt;
     const QString text = event.text();
     if (text.size() != 1 || text[0].category() == QChar::Other_Control)
         return std::nullopt;

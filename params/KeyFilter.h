@@ -26,9 +26,16 @@ struct KeyVerdict {
 // Backspace counts as a digit; where the caret stands is not considered.
 KeyVerdict FilterTypedCharacter(int inputKind, QStringView currentText, QChar typed);
 
+// Decides on text that a change other than typing (a paste, a drop, an input method)
+// puts into a control: each character in turn as if typed, into `keptText` (the
+// control's text without the part the change replaces) followed by the characters
+// before it. The verdict of the first refused character, or allow.
+KeyVerdict FilterInsertedText(int inputKind, QStringView keptText, QStringView inserted);
+
 // The character a key press types, as a character message would carry it: backspace, or one
-// printable character. Navigation keys and control characters (shortcuts such as copy and
-// paste) type nothing and are never filtered.
+// printable character. Navigation keys, control characters and shortcuts (copy, paste,
+// undo) type nothing and are never filtered here; what a shortcut inserts is judged by
+// CInputRuleGuard.
 std::optional<QChar> TypedCharacter(const QKeyEvent& event);
 
 // Applies FilterTypedCharacter to a key press; shows the refusal message over `owner`.

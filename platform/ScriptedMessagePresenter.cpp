@@ -6,14 +6,16 @@ MsgAnswer ScriptedMessagePresenter::Present(QWidget*, const QString& text, const
                                             MsgButtons buttons, MsgIcon icon)
 {
     const Message message{caption, text, buttons, icon, NextAnswer(buttons)};
-    m_messages.append(message);
     if (!m_logFile.isEmpty()) {
         QFile log(m_logFile);
         if (log.open(QIODevice::Append | QIODevice::Text))
             log.write((LogLine(message) + QLatin1Char('\n')).toUtf8());
     }
+    Presented(message);
     return message.answer;
 }
+
+void ScriptedMessagePresenter::Presented(const Message&) {}
 
 void ScriptedMessagePresenter::QueueAnswers(const QList<MsgAnswer>& answers)
 {

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QString>
 
-// Records every message and answers it from a script, without showing anything.
-// Tests install it through MessageRecorder; unattended whole-program runs get it
-// from the environment (TESSEL_MESSAGE_LOG, TESSEL_MESSAGE_ANSWERS).
+// Answers every message from a script, without showing anything, and appends it to a log
+// file when one is set. It keeps no history: an unattended run may show a message for
+// every failing command of a long shift, and the log file is where they are read.
+// Unattended whole-program runs get it from the environment (TESSEL_MESSAGE_LOG,
+// TESSEL_MESSAGE_ANSWERS); tests install MessageRecorder, which also keeps the messages.
 class ScriptedMessagePresenter : public IMessagePresenter {
 public:
     struct Message {
@@ -26,17 +28,17 @@ public:
     void QueueAnswers(const QList<MsgAnswer>& answers);
     void SetLogFile(const QString& path);
 
-    const QList<Message>& Messages() const { return m_messages; }
-    void Clear() { m_messages.clear(); }
-
     // The one-line form written to the log file: caption, text, buttons and answer
     // separated by tabs, with line breaks in the text written as "\n".
     static QString LogLine(const Message& message);
 
+protected:
+    // Every message once it is answered (and logged).
+    virtual void Presented(const Message& message);
+
 private:
     MsgAnswer NextAnswer(MsgButtons buttons);
 
-    QList<Message> m_messages;
     QList<MsgAnswer> m_answers;
     QString m_logFile;
 };

@@ -3,17 +3,22 @@
 #include "CCommManager.h"
 #include "CedarCommands.h"
 
-QString CedarCodeToText(std::span<const CedarCodeText> table, int code, const char* otherText)
+QString CedarCodeToText(std::span<const CedarCodeText> table, int code, const QString& otherText)
 {
     for (const CedarCodeText& entry : table) {
         if (entry.code == code)
             return QString::fromUtf8(entry.text);
     }
-    return QString::fromUtf8(otherText);
+    return otherText;
 }
 
 CCedarCodeCombo::CCedarCodeCombo(int address, std::span<const CedarCodeText> table, const char* otherText, int otherCode)
     : m_address(address), m_table(table), m_otherText(otherText), m_otherCode(otherCode)
+{
+}
+
+CCedarCodeCombo::CCedarCodeCombo(int address, std::span<const CedarCodeText> table, int otherCode)
+    : CCedarCodeCombo(address, table, nullptr, otherCode)
 {
 }
 
@@ -33,7 +38,7 @@ bool CCedarCodeCombo::Download(CCommManager* manager)
 
 QString CCedarCodeCombo::TextOf(int code) const
 {
-    return CedarCodeToText(m_table, code, m_otherText);
+    return CedarCodeToText(m_table, code, m_otherText ? QString::fromUtf8(m_otherText) : UnknownText());
 }
 
 int CCedarCodeCombo::CodeOf(const QString& text) const

@@ -59,7 +59,6 @@ void CCedarPage::SetTitles(const char* chinese, const char* english)
 QLineEdit* CCedarPage::AddEdit(CObjEditProcess& object, const CedarParamNames& names, InputKind kind, const char* unit)
 {
     auto* edit = new QLineEdit(this);
-    edit->setReadOnly(kind == kInputReadOnly);
     object.editCtrl = edit;
     if (unit)
         object.unitCtrl = new QLabel(QString::fromUtf8(unit), this);
@@ -73,6 +72,7 @@ QComboBox* CCedarPage::AddCombo(CObjComboProcess& object, const CedarParamNames&
     auto* combo = new QComboBox(this);
     combo->addItems(items);
     object.comboCtrl = combo;
+    object.checkCaption = QStringLiteral("error");
     AddRow(object, names, combo, kInputReadOnly);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, key = object.keyName] { RefreshTreeItem(key); });
     return combo;
@@ -80,9 +80,7 @@ QComboBox* CCedarPage::AddCombo(CObjComboProcess& object, const CedarParamNames&
 
 QDateEdit* CCedarPage::AddDate(CObjDatePickerProcess& object, const CedarParamNames& names)
 {
-    auto* date = new QDateEdit(this);
-    date->setDisplayFormat(QStringLiteral("yyyy-M-d"));
-    date->setCalendarPopup(true);
+    QDateEdit* date = CObjDatePickerProcess::MakePicker(this);
     object.dateCtrl = date;
     AddRow(object, names, date, kInputReadOnly);
     connect(date, &QDateEdit::dateChanged, this, [this, key = object.keyName] { RefreshTreeItem(key); });

@@ -9,7 +9,9 @@
 
 // Process-value units of the Cedar-protocol transmitters: the codes of the PV unit
 // register and, for the Larch family, the units a device can show for a sensor type.
-// Any code outside a table reads as "℃"; any text outside it is written as 32 (℃).
+// A code outside a table is no unit this program knows (the PV unit reads "Unknown");
+// a text outside it is written as 32 (℃). ℃ is also the unit shown before anything
+// was read.
 std::span<const CedarCodeText> CedarPvUnitCodes();
 std::span<const CedarCodeText> LarchPvUnitCodes();
 const char* DefaultPvUnit();

@@ -3,11 +3,8 @@
 #include "CCedarCodeCombo.h"
 #include "CCommManager.h"
 #include "CedarCommands.h"
-#include "CrtNumber.h"
 #include "Language.h"
 #include "MessageSeam.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -31,16 +28,6 @@ constexpr CedarCodeText kDeviceTypes[] = {
     {3, "热电阻型"},
 };
 constexpr char kUnknownDeviceType[] = "类型未知";
-
-constexpr double kLargestDeviceNumber = 4294967295.0;
-
-// The device number a text stands for. A negative number keeps its 32-bit two's
-// complement, as the device has always been sent it; a fraction is dropped.
-quint32 DeviceNumberOf(const QString& text)
-{
-    const double number = std::clamp(CrtToDouble(text), -2147483648.0, kLargestDeviceNumber);
-    return static_cast<quint32>(static_cast<qint64>(number));
-}
 
 bool IsAcceptedDate(quint32 year, quint32 month, quint32 day)
 {
@@ -77,7 +64,7 @@ bool CfgCedarDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
     quint8 type = 0;
     if (!manager->ReadCedarByte(m_address, CedarCommand::kReadByte, type))
         return false;
-    valueText = CedarCodeToText(kDeviceTypes, type, kUnknownDeviceType);
+    valueText = CedarCodeToText(kDeviceTypes, type, QString::fromUtf8(kUnknownDeviceType));
     return true;
 }
 
@@ -86,21 +73,13 @@ bool CfgCedarDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
     quint32 number = 0;
     if (!manager->ReadCedarDword(m_address, CedarCommand::kReadDword, number))
         return false;
-    valueText = QString::asprintf("%u", number);
+    valueText = TextOf(number);
     return true;
 }
 
 bool CfgCedarDevInfoDlg::CObjDevID::Download(CCommManager* manager)
 {
-    return manager->WriteCedarDword(m_address, CedarCommand::kWriteDword, DeviceNumberOf(valueText));
-}
-
-// Every number the device can hold must come back as it was read: a number beyond 32 bits
-// would be cut to another device's number.
-bool CfgCedarDevInfoDlg::CObjDevID::CheckValue()
-{
-    return CObjEditProcess::CheckValue()
-           && CheckRange(kLargestDeviceNumber, 0.0, QStringLiteral("4294967295"), QStringLiteral("0"));
+    return manager->WriteCedarDword(m_address, CedarCommand::kWriteDword, Number());
 }
 
 bool CfgCedarDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)

@@ -2,6 +2,7 @@
 
 #include "CCedarPage.h"
 #include "CCedarVersionEdit.h"
+#include "CDeviceNumberEdit.h"
 #include "CObjDatePickerProcess.h"
 #include "CObjEditProcess.h"
 
@@ -41,13 +42,12 @@ protected:
         int m_address;
     };
 
-    // Device number, a 32-bit register shown unsigned.
-    class CObjDevID : public CObjEditProcess {
+    // Device number, one 32-bit register.
+    class CObjDevID : public CDeviceNumberEdit {
     public:
         explicit CObjDevID(int address) : m_address(address) {}
         bool Upload(CCommManager* manager) override;
         bool Download(CCommManager* manager) override;
-        bool CheckValue() override;
 
     private:
         int m_address;

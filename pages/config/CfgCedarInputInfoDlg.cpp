@@ -158,12 +158,16 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Upload(CCommManager* manager)
             return false;
         code = code << 8 | byte;
     }
-    if (const GraduationRecord* record = CedarGraduationWithCode(code)) {
-        valueText = record->strDisplay;
-        CurrentCedarGraduation() = *record;
+    // A code of no listed sensor type shows as such, whatever was shown before, so that
+    // the check stops it from going back as another sensor type.
+    const GraduationRecord* record = CedarGraduationWithCode(code);
+    if (!record) {
+        qCInfo(lcCedarPages) << "graduation code" << code << "is no listed sensor type";
+        valueText = UnknownText();
+        return true;
     }
-    if (valueText.isEmpty())
-        valueText = QStringLiteral("Unknown");
+    valueText = record->strDisplay;
+    CurrentCedarGraduation() = *record;
     return true;
 }
 
@@ -185,7 +189,7 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Download(CCommManager* manager)
 }
 
 CfgCedarInputInfoDlg::CObjpvUnit::CObjpvUnit(CfgCedarInputInfoDlg& page)
-    : CCedarCodeCombo(page.m_layout.pvUnitRegister, page.m_layout.pvUnitCodes, DefaultPvUnit(), kDefaultPvUnitCode),
+    : CCedarCodeCombo(page.m_layout.pvUnitRegister, page.m_layout.pvUnitCodes, kDefaultPvUnitCode),
       m_page(page)
 {
 }
@@ -196,7 +200,9 @@ bool CfgCedarInputInfoDlg::CObjpvUnit::Upload(CCommManager* manager)
     if (!ReadCode(manager, code))
         return false;
     valueText = TextOf(code);
-    m_page.PvUnitRead(code, valueText);
+    // A unit this program does not know leaves the unit list and labels as they were.
+    if (valueText != UnknownText())
+        m_page.PvUnitRead(code, valueText);
     return true;
 }
 

@@ -329,13 +329,19 @@ bool ConfigDlg::DownloadAllPages()
         total += ObjectCount(*page) + page->TableWordCount();
     m_progress->StartProgress(total);
     const QString failed = Tr("Parameter Download Failed!", "参数下载失败！");
+    // Every page is checked before the first write: a value refused on a later page must
+    // not leave the device with the earlier pages written and the rest as they were.
+    if (!CheckAllPages()) {
+        SetStatus(failed);
+        return false;
+    }
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (ObjectCount(*page) == 0)
             continue;
         SetStatus(IsEnglish() ? QStringLiteral("Downloading ") + page->pageInfo.titleEnglish + QStringLiteral("......")
                               : QStringLiteral("正在下载") + page->pageInfo.titleChinese + QStringLiteral("......"));
         ShowOnlyPage(page);
-        if (!page->CheckAll() || !page->DownloadAll()) {
+        if (!page->DownloadAll()) {
             SetStatus(failed);
             return false;
         }

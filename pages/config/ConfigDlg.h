@@ -46,8 +46,8 @@ public:
     bool UploadAllPages();
     // Each page's CheckAll in order; the first page that fails is shown alone.
     bool CheckAllPages();
-    // Each page's CheckAll and DownloadAll in order, then the reference tables of the
-    // pages that have some.
+    // Every page's CheckAll (CheckAllPages), and only when all pass each page's
+    // DownloadAll in order, then the reference tables of the pages that have some.
     bool DownloadAllPages();
     // Reads a parameter file and assigns its values to the parameters with its keys;
     // nothing is sent to the device. False (nothing changed) when the file does not read.

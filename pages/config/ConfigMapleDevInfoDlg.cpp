@@ -3,7 +3,6 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
-#include "CrtNumber.h"
 #include "KeyFilter.h"
 #include "Language.h"
 
@@ -52,16 +51,13 @@ bool ConfigMapleDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
     int high = 0;
     if (!manager->ReadRegularParam(kDeviceNumberLow, kRead, low) || !manager->ReadRegularParam(kDeviceNumberHigh, kRead, high))
         return false;
-    const auto number = static_cast<qint32>(static_cast<quint32>(high) << 16 | static_cast<quint32>(low));
-    valueText = QString::asprintf("%ld", static_cast<long>(number));
+    valueText = TextOf(static_cast<quint32>(high) << 16 | static_cast<quint32>(low));
     return true;
 }
 
 bool ConfigMapleDevInfoDlg::CObjDevID::Download(CCommManager* manager)
 {
-    // The two words of the number's 32 bits: a number shown negative (its top bit set)
-    // goes back as it came, where dividing by 65536 would lose its high word.
-    const auto number = static_cast<quint32>(CrtToLong(valueText));
+    const quint32 number = Number();
     return manager->WriteRegularParam(kDeviceNumberLow, kWrite, static_cast<int>(number & 0xFFFF))
            && manager->WriteRegularParam(kDeviceNumberHigh, kWrite, static_cast<int>(number >> 16));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CDeviceNumberEdit.h"
 #include "ConfigMaplePage.h"
 #include "CObjDatePickerProcess.h"
 #include "CObjEditProcess.h"
@@ -18,7 +19,7 @@ public:
     };
 
     // A 32-bit number in two registers, low word first.
-    class CObjDevID : public CObjEditProcess {
+    class CObjDevID : public CDeviceNumberEdit {
     public:
         bool Upload(CCommManager* manager) override;
         bool Download(CCommManager* manager) override;

@@ -68,16 +68,17 @@ bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
     if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, nullptr, &code))
         return false;
     const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
-    if (const GraduationRecord* record = group ? FindGraduationByCode(*group, code) : nullptr) {
-        valueText = record->strDisplay;
-        CurrentGraduation() = *record;
-    } else {
+    const GraduationRecord* record = group ? FindGraduationByCode(*group, code) : nullptr;
+    if (!record) {
+        // Shown as such, whatever was shown before, so that the check stops it from going
+        // back as another sensor type; the current graduation stays.
         qCInfo(lcConfigMaple) << "graduation code" << code << "is no sensor type of" << Model().inputType;
+        valueText = UnknownText();
+        return true;
     }
-    if (valueText.isEmpty())
-        valueText = QStringLiteral("Unknown");
-    else
-        ShowGraduationUnit();
+    valueText = record->strDisplay;
+    CurrentGraduation() = *record;
+    ShowGraduationUnit();
     return true;
 }
 

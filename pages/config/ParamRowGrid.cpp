@@ -3,6 +3,7 @@
 #include "CColorButton.h"
 #include "CConfigObjProcess.h"
 #include "CMyDlgST.h"
+#include "CObjDatePickerProcess.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,9 +61,7 @@ QWidget* ParamRowGrid::MakeValueControl(CConfigObjProcess& object, ParamControl 
         object.comboCtrl = new QComboBox(&m_page);
         return object.comboCtrl;
     case ParamControl::Date: {
-        auto* picker = new QDateEdit(&m_page);
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("yyyy-M-d"));
+        QDateEdit* picker = CObjDatePickerProcess::MakePicker(&m_page);
         QObject::connect(picker, &QDateEdit::dateChanged, &m_page, refreshTree);
         object.dateCtrl = picker;
         return picker;

@@ -84,6 +84,11 @@ void MaplePageFixture::SetCell(uint16_t address, uint16_t value)
     line->WithEngine([=](DeviceEngine& engine) { engine.Memory().SetCell(address, value); });
 }
 
+std::map<uint16_t, uint16_t> MaplePageFixture::Cells()
+{
+    return line->WithEngine([](DeviceEngine& engine) { return engine.Memory().Cells(); });
+}
+
 int MaplePageFixture::ClosingCommands()
 {
     return line->WithEngine([](DeviceEngine& engine) { return static_cast<MapleFamily*>(engine.Family())->ClosingCommands(); });

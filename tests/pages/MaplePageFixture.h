@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 class CConfigObjProcess;
@@ -35,6 +36,8 @@ protected:
     // The device's memory.
     uint16_t Cell(uint16_t address);
     void SetCell(uint16_t address, uint16_t value);
+    // Every cell that holds anything but 0, by address.
+    std::map<uint16_t, uint16_t> Cells();
     int ClosingCommands();
     int TableDownloads();
 

@@ -6,10 +6,12 @@
 #include "CfgCedarDevInfoDlg.h"
 #include "CfgCedarInputInfoDlg.h"
 #include "CfgCedarOutputInfoDlg.h"
+#include "ConfigDlg.h"
 #include "DeviceEngine.h"
 #include "DeviceFault.h"
 #include "Language.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -98,6 +100,15 @@ TEST_F(CedarPages, DeviceNumbersKeepAllThirtyTwoBits)
     ASSERT_TRUE(number.Download(&manager));
     EXPECT_EQ(Pending(), (std::map<uint16_t, uint8_t>{{14, 0xB2}, {15, 0xD0}, {16, 0x5E}, {17, 0x00}}));
 
+    // Typed in full, checked and written as one unsigned 32-bit value.
+    Enter(*devInfo, "DevID", QStringLiteral("2403070001"));
+    ASSERT_TRUE(number.ScreenToValue() && number.CheckValue());
+    ASSERT_TRUE(number.Download(&manager));
+    EXPECT_EQ(Pending(), (std::map<uint16_t, uint8_t>{{14, 0x8F}, {15, 0x3B}, {16, 0xF0}, {17, 0x31}}));
+    SetEffective(14, 4, 2403070001u);
+    ASSERT_TRUE(number.Upload(&manager));
+    EXPECT_EQ(number.valueText, QStringLiteral("2403070001"));
+
     number.valueText = QStringLiteral("4294967296");
     EXPECT_FALSE(number.CheckValue());
     EXPECT_EQ(messages.Texts(),
@@ -133,17 +144,60 @@ TEST_F(CedarPages, GraduationCodeSpansRegistersOneToThree)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(CedarPages, UnknownGraduationCodeShowsUnknownOnce)
+TEST_F(CedarPages, UnknownGraduationCodeShowsUnknownWhateverWasShownBefore)
 {
     auto input = MakePage<CfgCedarInputInfoDlg>();
     CConfigObjProcess& graduation = Param(*input, "Graduation");
     SetEffective(3, 1, 0x7F);
-    ASSERT_TRUE(graduation.Upload(&manager));
-    EXPECT_EQ(graduation.valueText, QStringLiteral("Unknown"));
+    for (const char* before : {"", "Pt1000"}) {
+        graduation.valueText = QString::fromUtf8(before);
+        ASSERT_TRUE(graduation.Upload(&manager));
+        EXPECT_EQ(graduation.valueText, QStringLiteral("Unknown")) << before;
+    }
+}
 
-    graduation.valueText = QStringLiteral("Pt1000"); // a previous text stays when nothing matches
-    ASSERT_TRUE(graduation.Upload(&manager));
-    EXPECT_EQ(graduation.valueText, QStringLiteral("Pt1000"));
+// A device measuring in ℉, a unit the Cedar page does not list, keeps its unit: the
+// upload shows "Unknown" and the download is refused, naming the parameter, before
+// anything is written.
+TEST_F(CedarPages, AUnitThePageDoesNotListSurvivesAnUntouchedUploadAndDownload)
+{
+    SetEffective(107, 1, 33);
+    ConfigDlg workspace(&manager);
+    workspace.BuildPages();
+    ASSERT_TRUE(workspace.UploadAllPages());
+    CConfigObjProcess& unit = *workspace.FindObject(QStringLiteral("pvUnit"));
+    EXPECT_EQ(unit.valueText, QStringLiteral("℉"));
+    EXPECT_EQ(unit.comboCtrl->placeholderText(), QStringLiteral("Unknown"));
+    EXPECT_EQ(unit.comboCtrl->currentIndex(), -1);
+
+    const struct {
+        const char* language;
+        const char* message;
+        const char* status;
+    } cases[] = {
+        {"English",
+         "error|pv unit: the device's value is not one this program knows; choose a value before downloading",
+         "Parameter Download Failed!"},
+        {"", "error|pv单位：设备中的值不是本程序已知的值，请先选择一个值再下载", "参数下载失败！"},
+    };
+    for (const auto& c : cases) {
+        g_strLanguage = QString::fromUtf8(c.language);
+        messages.Clear();
+        ClearRequests();
+        EXPECT_FALSE(workspace.DownloadAllPages());
+        EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(workspace.StatusLine()->text(), QString::fromUtf8(c.status));
+        EXPECT_TRUE(Requests().isEmpty()) << c.language;
+        EXPECT_TRUE(Pending().empty()) << c.language;
+        EXPECT_EQ(Effective(107, 1), 33u) << c.language;
+        EXPECT_EQ(unit.valueText, QStringLiteral("Unknown"));
+    }
+
+    // Choosing a unit is the way on.
+    g_strLanguage = QStringLiteral("English");
+    messages.Clear();
+    Choose(*workspace.Pages()[1], "pvUnit", QStringLiteral("℃"));
+    EXPECT_TRUE(workspace.CheckAllPages()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CedarPages, InputPageChecksRangeOrderAndSpan)

@@ -23,12 +23,14 @@ TEST(CedarUnits, PvUnitCodesOfBothFamilies)
         {LarchPvUnitCodes(), 163, "MΩ"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CedarCodeToText(c.table, c.code, DefaultPvUnit()), QString::fromUtf8(c.text)) << c.code;
+        EXPECT_EQ(CedarCodeToText(c.table, c.code, QString()), QString::fromUtf8(c.text)) << c.code;
         CCedarCodeCombo combo(107, c.table, DefaultPvUnit(), kDefaultPvUnitCode);
         EXPECT_EQ(combo.CodeOf(QString::fromUtf8(c.text)), c.code) << c.text;
     }
-    CCedarCodeCombo cedar(107, CedarPvUnitCodes(), DefaultPvUnit(), kDefaultPvUnitCode);
-    EXPECT_EQ(cedar.TextOf(36 + 100), QStringLiteral("℃"));
+    // A code of no unit is none this program knows; a text of no unit would be written as ℃
+    // (the check keeps "Unknown" from getting that far).
+    CCedarCodeCombo cedar(107, CedarPvUnitCodes(), kDefaultPvUnitCode);
+    EXPECT_EQ(cedar.TextOf(36 + 100), QStringLiteral("Unknown"));
     EXPECT_EQ(cedar.CodeOf(QStringLiteral("Unknown")), 32);
 }
 

@@ -129,23 +129,25 @@ TEST_F(LarchPages, PvUnitReadFromTheDeviceNarrowsTheList)
 {
     struct Case {
         uint32_t code;
-        const char* unit;
+        const char* value;
         QStringList units;
+        const char* labels;
     };
     const QStringList initial{"℃", "℉", "R", "K", "Ω", "kΩ", "MΩ", "mV", "V"};
     const Case cases[] = {
-        {99, "℃", initial},  // an unknown code leaves the list
-        {162, "kΩ", {"kΩ", "Ω", "MΩ"}},
-        {50, "V", {"mV", "V"}},
-        {33, "℉", {"℃", "℉", "R", "K"}},
+        {99, "Unknown", initial, "℃"},  // an unknown code leaves the list and the labels
+        {162, "kΩ", {"kΩ", "Ω", "MΩ"}, "kΩ"},
+        {50, "V", {"mV", "V"}, "V"},
+        {33, "℉", {"℃", "℉", "R", "K"}, "℉"},
     };
     for (const Case& c : cases) {
         auto input = MakePage<CfgLarchInputInfoDlg>();
         SetEffective(125, 1, c.code);
         ASSERT_TRUE(input->UploadAll());
-        EXPECT_EQ(Param(*input, "pvUnit").GetScreenText(), QString::fromUtf8(c.unit)) << c.code;
+        Param(*input, "pvUnit").ScreenToValue();
+        EXPECT_EQ(Param(*input, "pvUnit").valueText, QString::fromUtf8(c.value)) << c.code;
         EXPECT_EQ(Items(*input, "pvUnit"), c.units) << c.code;
-        EXPECT_EQ(RangeUnits(*input), QStringList(3, QString::fromUtf8(c.unit))) << c.code;
+        EXPECT_EQ(RangeUnits(*input), QStringList(3, QString::fromUtf8(c.labels))) << c.code;
     }
 }
 

@@ -78,6 +78,7 @@ TEST_F(MapleInput, AnUnknownSensorCodeShowsUnknownAndLeavesTheGraduationAlone)
     SetCell(MapleFamily::kYearAndGraduation, 24 << 8 | 64);
     ConfigMapleInputDlg page(&manager);
     Attach(page);
+    Param(page, "Graduation").valueText = QStringLiteral("Pt1000");  // what an earlier upload showed
 
     ASSERT_TRUE(page.UploadAll());
     EXPECT_EQ(Param(page, "Graduation").valueText, QStringLiteral("Unknown"));
@@ -86,6 +87,11 @@ TEST_F(MapleInput, AnUnknownSensorCodeShowsUnknownAndLeavesTheGraduationAlone)
     EXPECT_TRUE(CurrentGraduation().strDisplay.isEmpty());
     // Without a graduation the ranges use the whole-unit scaling.
     EXPECT_EQ(Param(page, "TemUpperCH1").valueText, QStringLiteral("100"));
+
+    // The device's sensor type is not overwritten with the code of no sensor type.
+    EXPECT_FALSE(page.CheckAll());
+    EXPECT_EQ(messages.Texts(), QStringList{"Error|Sensor Type: the device's value is not one this program knows; "
+                                            "choose a value before downloading"});
 }
 
 TEST_F(MapleInput, DownloadScalesWithTheChosenSensorTypeAndKeepsTheYear)

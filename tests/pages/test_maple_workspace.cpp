@@ -2,6 +2,7 @@
 #include "ConfigMapleCodes.h"
 #include "MaplePageFixture.h"
 
+#include "CColorButton.h"
 #include "CConfigObjProcess.h"
 #include "CMyDlgST.h"
 #include "ParameterFile.h"
@@ -68,6 +69,31 @@ TEST_F(MapleWorkspace, UploadChangeTheRangeAndDownloadWithTheReferenceTables)
     for (qsizetype i = 0; i < pt100.invTable.size(); ++i)
         EXPECT_EQ(Cell(MapleFamily::kInvTableBase + 2 * i), pt100.invTable[i]) << i;
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// As a test station downloads one value: only the upper range ticked, and the output page
+// (whose order check looks at its uploaded currents) refuses. The input page must not
+// have been written by then.
+TEST_F(MapleWorkspace, ARefusalOnALaterPageComesBeforeAnyWrite)
+{
+    Build("MPL-R11");
+    SetCell(MapleFamily::kOutputUpper, 3000);  // below the lower limit
+    SetCell(MapleFamily::kOutputLower, 4000);
+    ASSERT_TRUE(workspace->UploadAllPages());
+    workspace->OnSelectToggle();
+    workspace->FindObject(QStringLiteral("TemUpperCH1"))->labelCheck->setChecked(true);
+    Edit("TemUpperCH1")->setText(QStringLiteral("150"));
+    const std::map<uint16_t, uint16_t> before = Cells();
+    const int closingCommands = ClosingCommands();
+
+    EXPECT_FALSE(workspace->DownloadAllPages());
+
+    EXPECT_EQ(messages.Texts(), QStringList{"Error|Input upper limit shall not be less than input lower limit!"});
+    EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Download Failed!"));
+    EXPECT_EQ(Cell(MapleFamily::kUpperCH1), 400);
+    EXPECT_EQ(Cells(), before);
+    EXPECT_EQ(ClosingCommands(), closingCommands);
+    EXPECT_EQ(TableDownloads(), 0);
 }
 
 TEST_F(MapleWorkspace, TheDefaultFileOfAPotentiometerModelPassesTheChecksAndIsWritten)

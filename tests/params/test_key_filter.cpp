@@ -3,8 +3,11 @@
 #include "MessageRecorder.h"
 #include "ParamFakes.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,6 +62,29 @@ TEST(KeyFilter, DotInIntegerFieldExplainsInTheCurrentLanguage)
     }
     LanguageScope chinese("");
     EXPECT_EQ(FilterTypedCharacter(2, u"1", u'.').message, QString::fromUtf8(kIntegerOnlyChinese));
+}
+
+TEST(KeyFilter, InsertedTextIsJudgedCharacterByCharacterAsIfTyped)
+{
+    const struct {
+        int kind;
+        const char* kept;
+        const char* inserted;
+        bool allow;
+        bool integerMessage;
+    } cases[] = {
+        {3, "1", "2.5", true, false},   {3, "1.", "5.", false, false}, {3, "", "-1.5", true, false},
+        {3, "-1", "+2", false, false},  {3, "1", "2 ", false, false},  {3, "", "1-2", true, false},
+        {2, "", "-12", true, false},    {2, "", "1.5", false, true},   {2, "7", "e3", false, false},
+        {4, "", "2403070001", true, false}, {4, "", "12-", false, false}, {4, "1", "\b", false, false},
+        {0, "1.", ".-x", true, false},
+    };
+    for (const auto& c : cases) {
+        const KeyVerdict verdict =
+            FilterInsertedText(c.kind, QString::fromUtf8(c.kept), QString::fromUtf8(c.inserted));
+        EXPECT_EQ(verdict.allow, c.allow) << c.kind << " '" << c.kept << "' + '" << c.inserted << "'";
+        EXPECT_EQ(!verdict.message.isEmpty(), c.integerMessage) << c.kind << " " << c.inserted;
+    }
 }
 
 class ConfigPageKeys : public ::testing::Test {
@@ -116,6 +142,51 @@ TEST_F(ConfigPageKeys, EditableComboIsFilteredThroughItsEdit)
     EXPECT_EQ(readOnlyCombo.comboCtrl->currentText(), QString());
 }
 
+// Pasting (shortcut or menu), dropping and undoing obey the rules that typing obeys; a
+// change that brings in a refused character is taken back whole.
+TEST_F(ConfigPageKeys, PastedAndDroppedTextObeysTheTypingRules)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    decimal.editCtrl->setFocus();
+    clipboard->setText(QStringLiteral("-2.5"));
+    QTest::keyClick(decimal.editCtrl, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(decimal.editCtrl->text(), QStringLiteral("-2.5"));
+    clipboard->setText(QStringLiteral("1.5"));  // a second dot
+    QTest::keyClick(decimal.editCtrl, Qt::Key_V, Qt::ControlModifier);
+    decimal.editCtrl->paste();
+    EXPECT_EQ(decimal.editCtrl->text(), QStringLiteral("-2.5"));
+    EXPECT_EQ(decimal.editCtrl->cursorPosition(), 4);
+
+    // Replacing the whole text is judged on what stays: nothing.
+    decimal.editCtrl->selectAll();
+    decimal.editCtrl->paste();
+    EXPECT_EQ(decimal.editCtrl->text(), QStringLiteral("1.5"));
+    QTest::keyClick(decimal.editCtrl, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(decimal.editCtrl->text(), QStringLiteral("-2.5"));
+    EXPECT_TRUE(messages.Messages().isEmpty());
+
+    integer.editCtrl->setText(QStringLiteral("7"));
+    integer.editCtrl->paste();
+    EXPECT_EQ(integer.editCtrl->text(), QStringLiteral("7"));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Error|") + QString::fromUtf8(kIntegerOnlyChinese)});
+
+    const auto drop = [](QLineEdit* edit, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDropEvent event(QPointF(edit->width() - 2, edit->height() / 2), Qt::CopyAction, &data, Qt::LeftButton,
+                         Qt::NoModifier);
+        static_cast<QObject*>(edit)->event(&event);  // as the drag manager delivers it
+    };
+    drop(integer.editCtrl, QStringLiteral("x8"));
+    EXPECT_EQ(integer.editCtrl->text(), QStringLiteral("7"));
+    drop(integer.editCtrl, QStringLiteral("-8"));
+    EXPECT_EQ(integer.editCtrl->text(), QStringLiteral("7-8"));
+
+    // What the program sets is not judged: a value read from a device stays as it came.
+    integer.editCtrl->setText(QStringLiteral("12.5"));
+    EXPECT_EQ(integer.editCtrl->text(), QStringLiteral("12.5"));
+}
+
 TEST(SettingPageKeys, PointValueBoxesFilterDigitsKindAsDecimal)
 {
     MessageRecorder messages;
@@ -132,6 +203,10 @@ TEST(SettingPageKeys, PointValueBoxesFilterDigitsKindAsDecimal)
 
     QTest::keyClicks(digits.valueEdit, "-1.2.5");
     EXPECT_EQ(digits.valueEdit->text(), QStringLiteral("-1.25"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(".7"));
+    digits.valueEdit->paste();
+    EXPECT_EQ(digits.valueEdit->text(), QStringLiteral("-1.25"));
+    EXPECT_TRUE(readOnly.valueEdit->isReadOnly());
     readOnly.valueEdit->setText(QStringLiteral("7"));
     QTest::keyClicks(readOnly.valueEdit, "12");
     QTest::keyClick(readOnly.valueEdit, Qt::Key_Backspace);

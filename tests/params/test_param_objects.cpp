@@ -186,7 +186,10 @@ TEST(DatePickerParameter, ShowsAndTakesYearMonthDayAndUpdatesTheTree)
 
 TEST(ComboParameter, SelectsKnownValuesAndShowsUnknownOtherwise)
 {
+    MessageRecorder messages;
+    LanguageScope chinese("");
     for (bool editable : {true, false}) {
+        messages.Clear();
         TreePage page;
         QComboBox combo;
         combo.setEditable(editable);
@@ -208,6 +211,11 @@ TEST(ComboParameter, SelectsKnownValuesAndShowsUnknownOtherwise)
         EXPECT_EQ(param.treeItem->text(0), QStringLiteral("传感器类型 : cu50x"));
         EXPECT_TRUE(param.ScreenToValue());
         EXPECT_EQ(param.valueText, QStringLiteral("Unknown")) << editable;
+        // "Unknown" is refused rather than written back as whatever code stands for it.
+        EXPECT_FALSE(param.CheckValue());
+        EXPECT_EQ(messages.Texts(),
+                  QStringList{"Error|传感器类型：设备中的值不是本程序已知的值，请先选择一个值再下载"});
+        param.valueText = QStringLiteral("Cu50");
         EXPECT_TRUE(param.CheckValue());
     }
 }

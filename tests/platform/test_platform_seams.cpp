@@ -4,6 +4,8 @@
 #include "PortNames.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(Language, OnlyExactEnglishSelectsEnglish)
@@ -27,6 +29,27 @@ TEST(MessageSeam, RecorderSeesEveryMessageAndAnswersFromItsScript)
     EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("again?"), QStringLiteral("Info"), MsgButtons::YesNo), MsgAnswer::Yes);
     EXPECT_EQ(recorder.Texts(), (QStringList{"Info|first", "Info|sure?", "Info|again?"}));
     EXPECT_EQ(ScriptedMessagePresenter::LogLine(recorder.Messages()[1]), QStringLiteral("Info\tsure?\tYesNo\tNo"));
+}
+
+TEST(MessageSeam, UnattendedPresenterAppendsEachMessageToItsLogAsItComes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("messages.log"));
+    ScriptedMessagePresenter presenter;
+    presenter.SetLogFile(path);
+    presenter.QueueAnswers({MsgAnswer::No});
+    IMessagePresenter* previous = SetMessagePresenter(&presenter);
+    const auto logged = [&path] {
+        QFile log(path);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("line 1\nline 2"), QStringLiteral("Error")), MsgAnswer::Ok);
+    EXPECT_EQ(logged(), QStringLiteral("Error\tline 1\\nline 2\tOk\tOk\n"));
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("sure?"), QStringLiteral("Info"), MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(logged(), QStringLiteral("Error\tline 1\\nline 2\tOk\tOk\nInfo\tsure?\tYesNo\tNo\n"));
+    SetMessagePresenter(previous);
 }
 
 TEST(CodePage, ChineseRoundTripsThroughCodePage936)

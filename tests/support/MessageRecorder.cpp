@@ -11,6 +11,11 @@ MessageRecorder::~MessageRecorder()
     SetFileDialogPresenter(m_previousDialogs);
 }
 
+void MessageRecorder::Presented(const Message& message)
+{
+    m_messages.append(message);
+}
+
 QStringList MessageRecorder::Texts() const
 {
     QStringList texts;
