@@ -17,6 +17,7 @@
 class QEventLoop;
 class QWidget;
 struct CommRetryPolicy;
+struct ProtocolEntry;
 
 // When a reply is complete: silenceMs after its last byte, or noReplyMs after the request
 // was written when nothing comes at all.
@@ -32,6 +33,10 @@ inline constexpr ReplyTiming kMeterReplyTiming{30, 100};
 // fields, the port writes it, a nested event loop waits until the reply is complete, and
 // the protocol's parser fills the reply fields. The wrappers on top make up to three
 // attempts, recover the port between them and tell the user when all failed.
+//
+// Every wait ends: at the silence after the reply, at the no-reply time, and, for a line
+// that never falls silent, at a deadline or when more bytes came than any reply of the
+// protocol has; those last two make the attempt fail like a missing reply.
 //
 // The receive side (OnPortRxChar, OnPortTxDone and the reply timer) belongs to the manager
 // itself; the port's notifications are connected to it.
@@ -56,7 +61,8 @@ public:
     const QString& PortName() const { return m_portName; }
     CSerialPort& Port() { return m_port; }
 
-    // One transaction, one attempt, no message except "Serial unselected！".
+    // One transaction, one attempt, no message except "Serial unselected！". False also when
+    // the reply wait was cut (deadline, too many bytes).
     bool Transact(const QString& protocol);
 
     // Wrappers. All return false at once, sending nothing, while another wrapper of this
@@ -105,7 +111,9 @@ private:
                     const std::function<void()>& takeResult);
     bool Recover(const CommRetryPolicy& policy);
     void WaitForReply();
-    void OnReplyTimer();
+    void EndWait();
+    void CutReply(const char* why);
+    int ReplyDeadlineMs(int frameBytes) const;
     QString LinkName() const;
     static QString CurrentModelProtocol();
 
@@ -117,8 +125,11 @@ private:
     QList<int> m_availablePorts;
     QByteArray m_rxBuffer;
     bool m_waiting = false;
+    bool m_replyCut = false;
+    qsizetype m_replyByteLimit = 0;
     bool m_busy = false;
     const ReplyTiming m_timing;
-    QTimer m_replyTimer;
+    QTimer m_replyTimer;    // silence after the last byte, or no reply at all
+    QTimer m_deadlineTimer; // the longest a reply can take
     QEventLoop* m_waitLoop = nullptr;
 };
