@@ -107,13 +107,38 @@ bool CCommManager::EnumeratePorts(const QString& portName, int baudRate, const Q
     m_availablePorts.clear();
     if (!m_owner)
         return false;
+    // A listing must not leave the manager on the last port it tried: a later re-open or
+    // transaction would talk to whatever is there.
+    const PortIdentity before = CurrentIdentity();
     for (int number = 1; number <= kHighestPortNumber; ++number) {
         if (OpenPort(number, portName, baudRate, parity, dataBits, stopBits)) {
             m_availablePorts.append(number);
             m_port.Close();
         }
     }
+    Restore(before);
     return true;
+}
+
+CCommManager::PortIdentity CCommManager::CurrentIdentity() const
+{
+    return {m_portNumber, m_portName, m_settings, m_port.PortNumber(),
+            m_port.CurrentState() != CSerialPort::State::Closed};
+}
+
+void CCommManager::Restore(const PortIdentity& identity)
+{
+    m_portNumber = identity.portNumber;
+    m_portName = identity.portName;
+    m_settings = identity.settings;
+    if (!identity.open) {
+        m_port.Close();
+        m_port.SetClosedPortNumber(identity.linePortNumber);
+        return;
+    }
+    // Gone meanwhile: the port stays closed and the next transaction's recovery says so.
+    if (!m_port.Open(identity.linePortNumber, identity.settings))
+        qCWarning(lcSerial) << "port" << identity.linePortNumber << "did not open again after the port listing";
 }
 
 // ---- One transaction ----

@@ -55,6 +55,9 @@ public:
                   int stopBits);
     bool ReopenPort();
     void ClosePort();
+    // Lists the ports that open with these settings (AvailablePorts) by trying each through
+    // this manager's own port, then puts the manager back as it was: its port number, name
+    // and settings, and its port open again if it was open, closed if it was not.
     bool EnumeratePorts(const QString& portName, int baudRate, const QString& parity, int dataBits, int stopBits);
     const QList<int>& AvailablePorts() const { return m_availablePorts; }
     int PortNumber() const { return m_portNumber; }
@@ -107,6 +110,15 @@ public slots:
     void OnPortTxDone(unsigned portNumber);
 
 private:
+    // What EnumeratePorts puts back.
+    struct PortIdentity {
+        int portNumber;
+        QString portName;
+        SerialSettings settings;
+        unsigned linePortNumber; // the serial port's own, which a failed open also sets
+        bool open;
+    };
+
     bool RunWrapper(const QString& protocol, const CommRetryPolicy& policy, const std::function<void()>& fillRequest,
                     const std::function<void()>& takeResult);
     bool Recover(const CommRetryPolicy& policy);
@@ -114,6 +126,8 @@ private:
     void EndWait();
     void CutReply(const char* why);
     int ReplyDeadlineMs(int frameBytes) const;
+    PortIdentity CurrentIdentity() const;
+    void Restore(const PortIdentity& identity);
     QString LinkName() const;
     static QString CurrentModelProtocol();
 
