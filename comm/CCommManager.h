@@ -17,7 +17,6 @@
 class QEventLoop;
 class QWidget;
 struct CommRetryPolicy;
-struct ProtocolEntry;
 
 // When a reply is complete: silenceMs after its last byte, or noReplyMs after the request
 // was written when nothing comes at all.
