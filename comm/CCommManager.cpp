@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 // How a wrapper recovers between attempts and what it says when it gives up.
 struct CommRetryPolicy {
@@ -24,6 +25,10 @@ namespace {
 constexpr int kAttempts = 3;
 constexpr int kRecoveryPauseMs = 50;
 constexpr int kHighestPortNumber = 32;
+constexpr int kBitsPerByte = 10; // start, 8 data, stop
+// A baud rate below any real line's (or none, from a broken frame file) counts as this one,
+// so that the reply deadline stays finite.
+constexpr int kSlowestBaud = 300;
 
 constexpr CommRetryPolicy kReopening{true, "Serial initialization failure", "Communication failure"};
 constexpr CommRetryPolicy kReopeningCedarByteWrite{true, "SerialPort Initialize failed", "Communication failure"};
@@ -56,9 +61,12 @@ quint32 FromBigEndian32(const std::array<uint8_t, 4>& bytes)
 
 CCommManager::CCommManager(ReplyTiming timing, QObject* parent) : QObject(parent), m_timing(timing)
 {
-    m_replyTimer.setSingleShot(true);
-    m_replyTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_replyTimer, &QTimer::timeout, this, &CCommManager::OnReplyTimer);
+    for (QTimer* timer : {&m_replyTimer, &m_deadlineTimer}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&m_replyTimer, &QTimer::timeout, this, &CCommManager::EndWait);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, [this] { CutReply("no end within the deadline"); });
     connect(&m_port, &CSerialPort::portRxChar, this, &CCommManager::OnPortRxChar);
     connect(&m_port, &CSerialPort::portTxDone, this, &CCommManager::OnPortTxDone);
 }
@@ -99,13 +107,38 @@ bool CCommManager::EnumeratePorts(const QString& portName, int baudRate, const Q
     m_availablePorts.clear();
     if (!m_owner)
         return false;
+    // A listing must not leave the manager on the last port it tried: a later re-open or
+    // transaction would talk to whatever is there.
+    const PortIdentity before = CurrentIdentity();
     for (int number = 1; number <= kHighestPortNumber; ++number) {
         if (OpenPort(number, portName, baudRate, parity, dataBits, stopBits)) {
             m_availablePorts.append(number);
             m_port.Close();
         }
     }
+    Restore(before);
     return true;
+}
+
+CCommManager::PortIdentity CCommManager::CurrentIdentity() const
+{
+    return {m_portNumber, m_portName, m_settings, m_port.PortNumber(),
+            m_port.CurrentState() != CSerialPort::State::Closed};
+}
+
+void CCommManager::Restore(const PortIdentity& identity)
+{
+    m_portNumber = identity.portNumber;
+    m_portName = identity.portName;
+    m_settings = identity.settings;
+    if (!identity.open) {
+        m_port.Close();
+        m_port.SetClosedPortNumber(identity.linePortNumber);
+        return;
+    }
+    // Gone meanwhile: the port stays closed and the next transaction's recovery says so.
+    if (!m_port.Open(identity.linePortNumber, identity.settings))
+        qCWarning(lcSerial) << "port" << identity.linePortNumber << "did not open again after the port listing";
 }
 
 // ---- One transaction ----
@@ -126,18 +159,28 @@ bool CCommManager::Transact(const QString& protocol)
     if (!entry->build(*this, frame))
         return false;
 
+    const int longestReply = LongestReply(*entry, *this);
     m_port.ResumeMonitor();
     m_rxBuffer.clear();
+    m_replyByteLimit = longestReply + kReplyOverrunMargin;
+    m_replyCut = false;
     m_waiting = true;
     LogFrame("tx", LinkName(), frame);
     m_port.QueueWrite(frame);
     // The port reports the written frame and the timer restarts then; starting it here
     // too makes sure the wait ends even if that report never came.
     m_replyTimer.start(m_timing.noReplyMs);
+    m_deadlineTimer.start(ReplyDeadlineMs(static_cast<int>(frame.size()) + longestReply));
     WaitForReply();
     m_port.SuspendMonitor();
     LogFrame("rx", LinkName(), m_rxBuffer);
-    return entry->parse(*this, m_rxBuffer);
+    return !m_replyCut && entry->parse(*this, m_rxBuffer);
+}
+
+int CCommManager::ReplyDeadlineMs(int frameBytes) const
+{
+    const double wireMs = frameBytes * kBitsPerByte * 1000.0 / std::max(m_settings.baudRate, kSlowestBaud);
+    return m_timing.noReplyMs + m_timing.silenceMs + static_cast<int>(std::ceil(kReplyDeadlineFrames * wireMs));
 }
 
 void CCommManager::WaitForReply()
@@ -146,11 +189,8 @@ void CCommManager::WaitForReply()
     m_waitLoop = &loop;
     loop.exec();
     m_waitLoop = nullptr;
-    if (m_waiting) {
-        // The application is quitting: the loop ended without a reply.
-        m_waiting = false;
-        m_replyTimer.stop();
-    }
+    if (m_waiting) // the application is quitting: the loop ended without a reply
+        EndWait();
 }
 
 void CCommManager::OnPortRxChar(quint8 byte, unsigned portNumber)
@@ -158,20 +198,37 @@ void CCommManager::OnPortRxChar(quint8 byte, unsigned portNumber)
     if (portNumber != m_port.PortNumber() || !m_waiting)
         return;
     m_rxBuffer.append(static_cast<char>(byte));
-    m_replyTimer.start(m_timing.silenceMs);
+    if (m_rxBuffer.size() > m_replyByteLimit)
+        CutReply("more bytes than any reply has");
+    else
+        m_replyTimer.start(m_timing.silenceMs);
 }
 
 void CCommManager::OnPortTxDone(unsigned portNumber)
 {
-    if (portNumber == m_port.PortNumber())
-        m_replyTimer.start(m_timing.noReplyMs);
+    if (portNumber != m_port.PortNumber() || !m_waiting)
+        return;
+    // Whatever came before the request was on the line is not its reply.
+    if (!m_rxBuffer.isEmpty())
+        LogFrame("stale", LinkName(), m_rxBuffer);
+    m_rxBuffer.clear();
+    m_replyTimer.start(m_timing.noReplyMs);
 }
 
-void CCommManager::OnReplyTimer()
+void CCommManager::EndWait()
 {
     m_waiting = false;
+    m_replyTimer.stop();
+    m_deadlineTimer.stop();
     if (m_waitLoop)
         m_waitLoop->quit();
+}
+
+void CCommManager::CutReply(const char* why)
+{
+    qCWarning(lcSerial).noquote() << LinkName() << "reply wait ended:" << why << "after" << m_rxBuffer.size() << "bytes";
+    m_replyCut = true;
+    EndWait();
 }
 
 QString CCommManager::LinkName() const

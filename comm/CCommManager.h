@@ -33,6 +33,10 @@ inline constexpr ReplyTiming kMeterReplyTiming{30, 100};
 // the protocol's parser fills the reply fields. The wrappers on top make up to three
 // attempts, recover the port between them and tell the user when all failed.
 //
+// Every wait ends: at the silence after the reply, at the no-reply time, and, for a line
+// that never falls silent, at a deadline or when more bytes came than any reply of the
+// protocol has; those last two make the attempt fail like a missing reply.
+//
 // The receive side (OnPortRxChar, OnPortTxDone and the reply timer) belongs to the manager
 // itself; the port's notifications are connected to it.
 class CCommManager : public QObject {
@@ -50,13 +54,17 @@ public:
                   int stopBits);
     bool ReopenPort();
     void ClosePort();
+    // Lists the ports that open with these settings (AvailablePorts) by trying each through
+    // this manager's own port, then puts the manager back as it was: its port number, name
+    // and settings, and its port open again if it was open, closed if it was not.
     bool EnumeratePorts(const QString& portName, int baudRate, const QString& parity, int dataBits, int stopBits);
     const QList<int>& AvailablePorts() const { return m_availablePorts; }
     int PortNumber() const { return m_portNumber; }
     const QString& PortName() const { return m_portName; }
     CSerialPort& Port() { return m_port; }
 
-    // One transaction, one attempt, no message except "Serial unselected！".
+    // One transaction, one attempt, no message except "Serial unselected！". False also when
+    // the reply wait was cut (deadline, too many bytes).
     bool Transact(const QString& protocol);
 
     // Wrappers. All return false at once, sending nothing, while another wrapper of this
@@ -101,11 +109,24 @@ public slots:
     void OnPortTxDone(unsigned portNumber);
 
 private:
+    // What EnumeratePorts puts back.
+    struct PortIdentity {
+        int portNumber;
+        QString portName;
+        SerialSettings settings;
+        unsigned linePortNumber; // the serial port's own, which a failed open also sets
+        bool open;
+    };
+
     bool RunWrapper(const QString& protocol, const CommRetryPolicy& policy, const std::function<void()>& fillRequest,
                     const std::function<void()>& takeResult);
     bool Recover(const CommRetryPolicy& policy);
     void WaitForReply();
-    void OnReplyTimer();
+    void EndWait();
+    void CutReply(const char* why);
+    int ReplyDeadlineMs(int frameBytes) const;
+    PortIdentity CurrentIdentity() const;
+    void Restore(const PortIdentity& identity);
     QString LinkName() const;
     static QString CurrentModelProtocol();
 
@@ -117,8 +138,11 @@ private:
     QList<int> m_availablePorts;
     QByteArray m_rxBuffer;
     bool m_waiting = false;
+    bool m_replyCut = false;
+    qsizetype m_replyByteLimit = 0;
     bool m_busy = false;
     const ReplyTiming m_timing;
-    QTimer m_replyTimer;
+    QTimer m_replyTimer;    // silence after the last byte, or no reply at all
+    QTimer m_deadlineTimer; // the longest a reply can take
     QEventLoop* m_waitLoop = nullptr;
 };

@@ -11,6 +11,11 @@
 namespace {
 // A frame is a few dozen bytes; a line that cannot take them within this time is broken.
 constexpr int kWriteTimeoutMs = 1000;
+// A read that finds nothing also reports a read error. That happens once when the purge
+// before a write empties the line between the system saying "readable" and the read (a
+// line with noise on it, or one that chatters); a line that is gone says so at every turn
+// of the loop, without a byte read in between.
+constexpr int kReadErrorsOfALostLine = 3;
 
 const std::map<QChar, QSerialPort::Parity> kParities = {
     {QLatin1Char('N'), QSerialPort::NoParity},   {QLatin1Char('E'), QSerialPort::EvenParity},
@@ -128,6 +133,7 @@ void CPortMonitor::ApplySettings(QSerialPort& port)
 
 void CPortMonitor::OnReadyRead()
 {
+    m_readErrorsInARow = 0;
     // Bytes read during a write are delivered after its completion has been reported.
     if (m_writing || !m_port)
         return;
@@ -150,6 +156,11 @@ void CPortMonitor::OnError(int error)
 {
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
+    if (error == QSerialPort::ReadError && ++m_readErrorsInARow < kReadErrorsOfALostLine) {
+        qCDebug(lcSerial).noquote() << m_deviceName << "read found nothing:" << m_port->errorString();
+        m_port->clearError();
+        return;
+    }
     // The device is gone (unplugged, line hung up). Reading on would spin on the same error;
     // close instead: later writes fail, their transactions time out and the manager's
     // re-open reports the missing port.

@@ -46,6 +46,7 @@ private:
     QSemaphore m_openAttempted;
     bool m_opened = false;
     bool m_writing = false;
+    int m_readErrorsInARow = 0;
     std::atomic<bool> m_delivering{false};
     std::atomic<bool> m_shutdown{false};
 };

@@ -52,6 +52,12 @@ void CSerialPort::Close()
     qCDebug(lcSerial) << "closed port" << m_portNumber;
 }
 
+void CSerialPort::SetClosedPortNumber(unsigned portNumber)
+{
+    if (m_state == State::Closed)
+        m_portNumber = portNumber;
+}
+
 bool CSerialPort::ResumeMonitor()
 {
     if (m_state == State::Opened || m_state == State::Paused) {

@@ -32,6 +32,10 @@ public:
     // Ends the monitor thread and closes the port; completes even while the thread is
     // delivering a byte, because it handles that delivery while it waits.
     void Close();
+    // Gives a closed port the number it goes by (PortNumber, the number its reports carry)
+    // without opening anything, as after a Close of that port; ignored while the port is
+    // open. Puts a port back as it was after trial opens of others.
+    void SetClosedPortNumber(unsigned portNumber);
     bool ResumeMonitor();
     bool SuspendMonitor();
     // Writes exactly these bytes (after purging the line); portTxDone follows, whether or

@@ -7,6 +7,8 @@
 // text with no terminator; a reading is 16 bytes, e.g. "+1.23456789E+00\r":
 // sign, mantissa (10 characters), "E", exponent sign, two exponent digits, CR.
 constexpr int kMeterReadingSize = 16;
+// The longest reply ParseMeterReply accepts: one byte short of room for a second reading.
+constexpr int kLongestMeterReply = 2 * kMeterReadingSize - 1;
 
 QByteArray BuildMeterFrame(const QByteArray& command);
 

@@ -2,8 +2,12 @@
 
 #include "Crc16.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kShortestReply = 6;
+constexpr int kReadReplyOverhead = 5; // slave, function, count, CRC
+constexpr int kWriteReplySize = 8;    // the request echoed
 constexpr uint8_t kInvalidFunctionBits = 0xF0; // exceptions (0x80) and functions of 16 or more
 
 uint8_t At(const QByteArray& bytes, qsizetype i)
@@ -52,7 +56,7 @@ bool ParseModbusFrame(const QByteArray& bytes, const ModbusRequest& request, Mod
         return false;
     if (IsModbusRead(reply.function)) {
         reply.count = At(bytes, 2);
-        if (reply.count != request.countLow || bytes.size() != 2 * reply.count + 5)
+        if (reply.count != request.countLow || bytes.size() != 2 * reply.count + kReadReplyOverhead)
             return false;
         reply.data = bytes.mid(3, 2 * reply.count);
         return true;
@@ -60,4 +64,11 @@ bool ParseModbusFrame(const QByteArray& bytes, const ModbusRequest& request, Mod
     for (int i = 0; i < 4; ++i)
         reply.echo[i] = At(bytes, 2 + i);
     return true;
+}
+
+int LongestModbusReply(const ModbusRequest& request)
+{
+    if (!IsModbusRead(request.function))
+        return kWriteReplySize;
+    return std::min(2 * request.countLow + kReadReplyOverhead, kModbusLongestFrame);
 }

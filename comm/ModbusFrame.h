@@ -32,6 +32,8 @@ struct ModbusReply {
 };
 
 constexpr int kModbusRequestSize = 8;
+// The longest frame Modbus RTU allows.
+constexpr int kModbusLongestFrame = 256;
 
 bool IsModbusRead(uint8_t function);
 
@@ -43,3 +45,7 @@ QByteArray BuildModbusFrame(ModbusRequest& request);
 // replies and functions of 16 or more are rejected; slave and function are not compared
 // with the request.
 bool ParseModbusFrame(const QByteArray& bytes, const ModbusRequest& request, ModbusReply& reply);
+
+// The longest reply ParseModbusFrame accepts to this request (as the function of the
+// request says: a read or a write), never more than kModbusLongestFrame.
+int LongestModbusReply(const ModbusRequest& request);

@@ -4,6 +4,7 @@
 #include "CConfigXmlData.h"
 #include "Language.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -54,14 +55,19 @@ bool ParseMeter(CCommManager& manager, const QByteArray& reply)
     return ParseMeterReply(reply, manager.meterReply);
 }
 
+int LongestModbusReplyTo(const CCommManager& manager)
+{
+    return LongestModbusReply(manager.modbusRequest);
+}
+
 // Both multimeters answer ":fetch?" with the same reading format.
 constexpr std::array<ProtocolEntry, 6> kProtocols = {{
-    {"COMforRegular", BuildRegular, ParseRegular},
-    {"COMforCedar", BuildCedar, ParseCedar},
-    {"COMforModbusVesk", BuildModbus, ParseModbus},
-    {"COMforHART", nullptr, nullptr},
-    {"COMforKeithley2000", BuildMeter, ParseMeter},
-    {"COMforFluck8845", BuildMeter, ParseMeter},
+    {"COMforRegular", BuildRegular, ParseRegular, kRegularFrameSize, nullptr},
+    {"COMforCedar", BuildCedar, ParseCedar, kCedarFrameSize, nullptr},
+    {"COMforModbusVesk", BuildModbus, ParseModbus, kModbusLongestFrame, LongestModbusReplyTo},
+    {"COMforHART", nullptr, nullptr, 0, nullptr},
+    {"COMforKeithley2000", BuildMeter, ParseMeter, kLongestMeterReply, nullptr},
+    {"COMforFluck8845", BuildMeter, ParseMeter, kLongestMeterReply, nullptr},
 }};
 
 } // namespace
@@ -73,4 +79,9 @@ const ProtocolEntry* FindProtocol(const QString& name)
             return &entry;
     }
     return nullptr;
+}
+
+int LongestReply(const ProtocolEntry& entry, const CCommManager& manager)
+{
+    return entry.longestReplyTo ? std::min(entry.longestReplyTo(manager), entry.longestReply) : entry.longestReply;
 }

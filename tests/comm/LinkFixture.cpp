@@ -23,6 +23,7 @@ void LinkFixture::TearDown()
 {
     device.reset();
     manager.ClosePort();
+    simulated.reset();
     g_strLanguage.clear();
     g_strRelease.clear();
     ConfigData().currentModel = ModelVersionRecord{};
@@ -32,6 +33,20 @@ void LinkFixture::TearDown()
 void LinkFixture::Answer(int requestSize, ScriptedDevice::Script script)
 {
     device = std::make_unique<ScriptedDevice>(line, requestSize, std::move(script));
+}
+
+SimulatedLine& LinkFixture::Simulate(std::unique_ptr<DevicePersonality> personality, LineTiming timing)
+{
+    simulated = std::make_unique<SimulatedLine>(std::make_unique<DeviceEngine>(std::move(personality)), timing);
+    EXPECT_TRUE(simulated->LinkAsPort(portFolder.path(), kPort)) << qPrintable(simulated->ErrorString());
+    return *simulated;
+}
+
+void LinkFixture::SetFault(const FaultSettings& fault)
+{
+    QString error;
+    EXPECT_TRUE(simulated->WithEngine([&](DeviceEngine& engine) { return engine.SetFault(fault, &error); }))
+        << qPrintable(error);
 }
 
 bool LinkFixture::OpenPort()

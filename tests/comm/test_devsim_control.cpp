@@ -66,10 +66,12 @@ TEST(DevsimControl, CommandsAnswerOkOrAClearError)
         {"get 70000", "error: the address must be 0 to 65535"},
         {"get 1 quad", "error: type must be byte, word, dword or float"},
         {"fault late 800 times 2", "ok fault late 800 times 2"},
+        {"fault chatter 30", "error: chatter takes ms from 0 to 29"},
+        {"fault chatter", "ok fault chatter 10 times 0"},
         {"fault gaps", "ok fault gaps 40 times 0"},
         {"fault no-reply 5", "error: usage: fault NAME [PARAM] [times N]"},
         {"fault melt", "error: unknown fault melt; faults: none, no-reply, late, bad-crc, bad-complement, wrong-echo, "
-                       "noise, gaps, hang-up"},
+                       "noise, gaps, hang-up, chatter"},
         {"mode User", "ok mode User"},
         {"password 0x5A 165", "ok password 0x5A 0xA5"},
         {"meter 1.5", "error: this device is not a multimeter"},

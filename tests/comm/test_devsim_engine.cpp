@@ -210,6 +210,12 @@ TEST(DevsimFaults, EachFaultSpoilsTheReplyAsNamed)
          }},
         {Fault::ByteGaps, 45, [&](const ReplyPlan& p) { EXPECT_EQ(p.reply, clean); EXPECT_EQ(p.gapMs, 45); }},
         {Fault::HangUp, 0, [](const ReplyPlan& p) { EXPECT_TRUE(p.reply.isEmpty()); EXPECT_TRUE(p.hangUp); }},
+        {Fault::Chatter, 15,
+         [](const ReplyPlan& p) {
+             EXPECT_TRUE(p.reply.isEmpty());
+             EXPECT_TRUE(p.chatter);
+             EXPECT_EQ(p.gapMs, 15);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(InfoOf(c.fault).name).toStdString());
@@ -239,6 +245,27 @@ TEST(DevsimFaults, CountedFaultEndsAndModbusDamageKeepsOrBreaksCrc)
     ASSERT_TRUE(engine.SetFault({Fault::BadChecksum, 0, 0}, &error));
     EXPECT_FALSE(ModbusCrcMatches(Replies(engine, read)));
     EXPECT_FALSE(ModbusCrcMatches(Replies(engine, read))) << "until changed";
+}
+
+TEST(DevsimFaults, ChatterLastsUntilTheNextRequestOrAChangeOfFault)
+{
+    DeviceEngine engine(std::make_unique<RegularPersonality>());
+    const QByteArray read = Hex("aa020010000055");
+    QString error;
+    ASSERT_TRUE(engine.SetFault({Fault::Chatter, 10, 1}, &error));
+    EXPECT_TRUE(engine.Receive(read).at(0).chatter);
+    EXPECT_TRUE(engine.IsChattering());
+    EXPECT_EQ(Replies(engine, read), read) << "the next request ends it and, the fault spent, is answered";
+    EXPECT_FALSE(engine.IsChattering());
+
+    ASSERT_TRUE(engine.SetFault({Fault::Chatter, 10, 0}, &error));
+    EXPECT_TRUE(engine.Receive(read).at(0).chatter);
+    EXPECT_TRUE(engine.Receive(read).at(0).chatter) << "chattered over again while the fault lasts";
+    EXPECT_TRUE(engine.IsChattering());
+    ASSERT_TRUE(engine.SetFault({}, &error));
+    EXPECT_FALSE(engine.IsChattering());
+
+    EXPECT_FALSE(engine.SetFault({Fault::Chatter, 30, 0}, &error)) << "30 ms of silence would end a reply";
 }
 
 TEST(DevsimFaults, RefusesDamageTheProtocolHasNoPlaceFor)
@@ -328,4 +355,12 @@ TEST(DevsimTiming, ScheduleFollowsWireTimeTurnaroundAndGaps)
     EXPECT_EQ(instant.Schedule(plan), std::vector<nanoseconds>{milliseconds(500)});
     plan.hangUp = false;
     EXPECT_TRUE(paced.Schedule(plan).empty()) << "no reply, nothing to send";
+
+    plan.chatter = true;
+    plan.gapMs = 5;
+    plan.delayMs = 0;
+    EXPECT_EQ(paced.ChatterInterval(plan), milliseconds(5) + byteTime);
+    EXPECT_EQ(paced.Schedule(plan), std::vector<nanoseconds>{start + milliseconds(5) + byteTime});
+    plan.gapMs = 0;
+    EXPECT_EQ(instant.ChatterInterval(plan), milliseconds(1)) << "an endless stream never spins";
 }

@@ -36,11 +36,11 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     bool Send(const QByteArray& bytes) { return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size(); }
 
-    // Reads until count bytes came, the line hung up, or two seconds passed.
-    QByteArray Receive(qsizetype count, bool* hungUp = nullptr)
+    // Reads until count bytes came, the line hung up, or the time passed.
+    QByteArray Receive(qsizetype count, bool* hungUp = nullptr, std::chrono::milliseconds limit = std::chrono::seconds(2))
     {
         QByteArray bytes;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto end = std::chrono::steady_clock::now() + limit;
         while (bytes.size() < count && std::chrono::steady_clock::now() < end) {
             pollfd pfd{m_fd, POLLIN, 0};
             if (poll(&pfd, 1, 50) <= 0)
@@ -110,4 +110,27 @@ TEST(DevsimLine, HangUpClosesLineAndReplugComesBack)
     PortEnd port(link);
     ASSERT_TRUE(port.Send(QByteArray::fromHex("aa020010000055")));
     EXPECT_EQ(port.Receive(7), QByteArray::fromHex("aa020010000055")) << "the counted fault is spent";
+}
+
+TEST(DevsimLine, ChatterGoesOnUntilTheFaultIsChanged)
+{
+    QTemporaryDir folder;
+    SimulatedLine line(std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>()), LineTiming(9600, true));
+    ControlCommands control(line);
+    ASSERT_TRUE(line.LinkAsPort(folder.path(), 4));
+    ASSERT_EQ(control.Execute(QStringLiteral("fault chatter 2")), QStringLiteral("ok fault chatter 2 times 0"));
+    PortEnd port(QDir(folder.path()).filePath(QStringLiteral("COM4")));
+    const QByteArray read = QByteArray::fromHex("aa020010000055");
+    ASSERT_TRUE(port.Send(read));
+
+    const QByteArray noise = port.Receive(100);
+    EXPECT_EQ(noise.size(), 100) << "far longer than any reply, and still going";
+    EXPECT_FALSE(noise.contains(char(0xAA)) || noise.contains(char(0x55))) << "noise never looks like a frame";
+
+    ASSERT_EQ(control.Execute(QStringLiteral("fault none")), QStringLiteral("ok fault none 0 times 0"));
+    port.Receive(1000, nullptr, std::chrono::milliseconds(100));  // what was on its way
+    ASSERT_TRUE(port.Send(read));
+    QByteArray reply = port.Receive(7);
+    reply += port.Receive(1, nullptr, std::chrono::milliseconds(100));
+    EXPECT_EQ(reply, read) << "a quiet line again";
 }

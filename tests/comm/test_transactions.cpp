@@ -257,18 +257,57 @@ TEST_F(Transactions, ProtocolWithoutAFrameFailsAtOnceAndSendsNothing)
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(Transactions, EnumeratePortsFindsTheLinkedPorts)
+TEST_F(Transactions, PortListingLeavesAnOpenManagerOnItsDevice)
 {
+    Answer(7, RegularDevice);
     PseudoTerminal second;
     ASSERT_TRUE(second.LinkAsPort(portFolder.path(), 17));
-    EXPECT_TRUE(manager.EnumeratePorts(QStringLiteral("COM"), 9600, QStringLiteral("N"), 8, 1));
+    ASSERT_TRUE(OpenPort());
+
+    EXPECT_TRUE(manager.EnumeratePorts(QStringLiteral("COMforCedar"), 19200, QStringLiteral("E"), 7, 2));
     EXPECT_EQ(manager.AvailablePorts(), (QList<int>{kPort, 17}));
-    EXPECT_EQ(manager.PortNumber(), 17); // the settings of the last port that opened
+    EXPECT_EQ(manager.PortNumber(), kPort);
+    EXPECT_EQ(manager.PortName(), QStringLiteral("COM3"));
+    EXPECT_NE(manager.Port().CurrentState(), CSerialPort::State::Closed);
+    int value = 0;
+    ASSERT_TRUE(manager.ReadRegularParam(0x0001, 2, value));
+    EXPECT_EQ(value, 0x1234);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(Transactions, PortListingLeavesAClosedManagerClosed)
+{
+    Answer(7, RegularDevice);
+    const auto list = [](CCommManager& m) {
+        return m.EnumeratePorts(QStringLiteral("COMforRegular"), 9600, QStringLiteral("N"), 8, 1);
+    };
+    // Closed after use: still named by its port, which a re-open brings back.
+    ASSERT_TRUE(OpenPort());
+    manager.ClosePort();
+    EXPECT_TRUE(list(manager));
+    EXPECT_EQ(manager.AvailablePorts(), QList<int>{kPort});
+    EXPECT_EQ(manager.PortNumber(), kPort);
     EXPECT_EQ(manager.Port().CurrentState(), CSerialPort::State::Closed);
+    ASSERT_TRUE(manager.ReopenPort());
+    int value = 0;
+    EXPECT_TRUE(manager.ReadRegularParam(0x0001, 2, value));
+    manager.ClosePort();
+
+    // Never opened: still no port at all.
+    CCommManager neverOpened;
+    neverOpened.SetOwner(&owner);
+    EXPECT_TRUE(list(neverOpened));
+    EXPECT_EQ(neverOpened.AvailablePorts(), QList<int>{kPort});
+    EXPECT_EQ(neverOpened.PortNumber(), 0);
+    EXPECT_EQ(neverOpened.Port().PortNumber(), 0u);
+    EXPECT_EQ(neverOpened.Port().CurrentState(), CSerialPort::State::Closed);
+    EXPECT_FALSE(neverOpened.ReopenPort());
 
     CCommManager ownerless;
-    EXPECT_FALSE(ownerless.EnumeratePorts(QStringLiteral("COM"), 9600, QStringLiteral("N"), 8, 1));
+    EXPECT_FALSE(list(ownerless));
     EXPECT_TRUE(ownerless.AvailablePorts().isEmpty());
+    EXPECT_EQ(Requests().size(), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 namespace {
@@ -314,6 +353,20 @@ TEST_F(MeterLinkTest, ReadsTheMeterValue)
     ASSERT_TRUE(ReadMeterValue(manager, value));
     EXPECT_DOUBLE_EQ(value, 0.0025);
     EXPECT_EQ(Requests(), QList<QByteArray>{"\r\n:fetch?"});
+}
+
+TEST_F(MeterLinkTest, MeterReadBeforeAnyCommunicationTestSaysSerialUnselected)
+{
+    // The multimeter pane lists the ports when it is built. A flow that reads the meter
+    // before the pane's communication test must not get a reading from a listed port.
+    Answer(9, AnswerWith("+1.00000000E+00\r"));
+    EXPECT_TRUE(manager.EnumeratePorts(QStringLiteral("COMforKeithley2000"), 9600, QStringLiteral("N"), 8, 1));
+    EXPECT_EQ(manager.AvailablePorts(), QList<int>{kPort});
+    double value = 0;
+    EXPECT_FALSE(ReadMeterValue(manager, value));
+    EXPECT_EQ(messages.Texts(), (QStringList{"error|Serial unselected！", "ERROR|Serial initialization failure",
+                                             "error|Communication failure"}));
+    EXPECT_TRUE(Requests().isEmpty());
 }
 
 TEST_F(MeterLinkTest, QueryStartedDuringARetryIsRefused)

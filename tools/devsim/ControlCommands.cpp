@@ -114,7 +114,9 @@ QString ControlCommands::Help()
     }
     lines << QStringLiteral("  ") + faults.join(QStringLiteral(", "));
     lines << QStringLiteral("  bad-crc: Cedar and Modbus; bad-complement: Cedar; wrong-echo: all but the meter;")
-          << QStringLiteral("  hang-up closes the line instead of answering (replug brings it back).");
+          << QStringLiteral("  hang-up closes the line instead of answering (replug brings it back);")
+          << QStringLiteral("  chatter sends a noise byte every MS ms instead of answering, without end, until the")
+          << QStringLiteral("  next request comes or a fault command (e.g. \"fault none\") changes the fault.");
     return lines.join(u'\n');
 }
 

@@ -4,14 +4,13 @@
 
 namespace {
 
-// Line noise never contains the Regular/Cedar start and end bytes, so it cannot fake a frame.
 constexpr char kNoise[] = {'\x00', '\xFF', '\x13', '\x7E'};
 
 QByteArray Noise(int count)
 {
     QByteArray noise;
     for (int i = 0; i < count; ++i)
-        noise.append(kNoise[i % sizeof kNoise]);
+        noise.append(DeviceEngine::NoiseByte(i));
     return noise;
 }
 
@@ -28,6 +27,11 @@ DeviceEngine::DeviceEngine(std::unique_ptr<DevicePersonality> personality)
 }
 
 DeviceEngine::~DeviceEngine() = default;
+
+char DeviceEngine::NoiseByte(qsizetype index)
+{
+    return kNoise[index % qsizetype(sizeof kNoise)];
+}
 
 void DeviceEngine::SetFamily(std::unique_ptr<DeviceFamily> family)
 {
@@ -52,6 +56,7 @@ bool DeviceEngine::SetFault(const FaultSettings& settings, QString* error)
         return false;
     }
     m_fault = settings;
+    m_chattering = false;
     return true;
 }
 
@@ -75,6 +80,7 @@ void DeviceEngine::DiscardPartialRequest()
 ReplyPlan DeviceEngine::Plan(const QByteArray& request)
 {
     qCDebug(lcDevsim).noquote() << "request" << Hex(request);
+    m_chattering = false;  // the request it was chattering over is done with
     ReplyPlan plan;
     plan.request = request;
     plan.reply = m_personality->Answer(request, m_memory, m_family.get());
@@ -82,6 +88,8 @@ ReplyPlan DeviceEngine::Plan(const QByteArray& request)
         ApplyFault(plan);
     if (plan.hangUp)
         qCDebug(lcDevsim) << "hang-up instead of a reply";
+    else if (plan.chatter)
+        qCDebug(lcDevsim) << "chatter instead of a reply, a byte every" << plan.gapMs << "ms";
     else if (plan.reply.isEmpty())
         qCDebug(lcDevsim) << "no reply";
     else
@@ -113,6 +121,12 @@ void DeviceEngine::ApplyFault(ReplyPlan& plan)
     case Fault::HangUp:
         plan.reply.clear();
         plan.hangUp = true;
+        break;
+    case Fault::Chatter:
+        plan.reply.clear();
+        plan.chatter = true;
+        plan.gapMs = m_fault.parameter;
+        m_chattering = true;
         break;
     default:
         break;  // a frame damage, done above

@@ -33,7 +33,7 @@ public:
     DeviceFamily* Family() { return m_family.get(); }
 
     // Refuses a fault whose frame damage this protocol has no place for, or a parameter
-    // outside the fault's range; error says why.
+    // outside the fault's range; error says why. Any change of fault stops a chatter.
     bool SetFault(const FaultSettings& settings, QString* error);
     const FaultSettings& CurrentFault() const { return m_fault; }
 
@@ -44,6 +44,13 @@ public:
     bool HasPartialRequest() const { return !m_received.isEmpty(); }
     void DiscardPartialRequest();
 
+    // True from a request answered with chatter until the next request or fault change:
+    // the line sends noise for as long as this holds.
+    bool IsChattering() const { return m_chattering; }
+    // Line noise: never the start or end byte of a Regular or Cedar frame, so it cannot
+    // fake one. index counts the noise bytes sent so far.
+    static char NoiseByte(qsizetype index);
+
 private:
     ReplyPlan Plan(const QByteArray& request);
     void ApplyFault(ReplyPlan& plan);
@@ -53,4 +60,5 @@ private:
     std::unique_ptr<DeviceFamily> m_family;
     FaultSettings m_fault;
     QByteArray m_received;
+    bool m_chattering = false;
 };

@@ -14,6 +14,8 @@ const FaultInfo kFaults[] = {
     {Fault::LeadingNoise, u"noise", u"bytes", 3, 256, std::nullopt},
     {Fault::ByteGaps, u"gaps", u"ms", 40, 10000, std::nullopt},
     {Fault::HangUp, u"hang-up", u"", 0, 0, std::nullopt},
+    // Under the 30 ms of silence that end a reply, so the program never sees one end.
+    {Fault::Chatter, u"chatter", u"ms", 10, 29, std::nullopt},
 };
 
 } // namespace

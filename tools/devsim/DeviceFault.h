@@ -19,6 +19,8 @@ enum class Fault {
     LeadingNoise,   // parameter noise bytes precede the reply
     ByteGaps,       // parameter ms of silence between the reply's bytes
     HangUp,         // the device closes the line instead of answering
+    Chatter,        // instead of answering, noise bytes parameter ms apart without end,
+                    // until the next request comes or the fault is changed
 };
 
 struct FaultSettings {

@@ -1,5 +1,7 @@
 #include "LineTiming.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBitsPerByte = 10;
@@ -28,8 +30,17 @@ std::vector<LineTiming::Duration> LineTiming::Schedule(const ReplyPlan& plan) co
                            + milliseconds(m_turnaroundMs) + milliseconds(plan.delayMs);
     if (plan.hangUp)
         return {start};
+    if (plan.chatter)
+        return {start + ChatterInterval(plan)};
     std::vector<Duration> moments;
     for (qsizetype i = 0; i < plan.reply.size(); ++i)
         moments.push_back(start + (m_paced ? WireTime(i + 1) : Duration::zero()) + milliseconds(plan.gapMs) * i);
     return moments;
+}
+
+LineTiming::Duration LineTiming::ChatterInterval(const ReplyPlan& plan) const
+{
+    using std::chrono::milliseconds;
+    const Duration interval = milliseconds(plan.gapMs) + (m_paced ? ByteTime() : Duration::zero());
+    return std::max<Duration>(interval, milliseconds(1));
 }

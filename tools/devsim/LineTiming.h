@@ -24,8 +24,12 @@ public:
 
     // When each reply byte is complete at the program, counted from the moment the
     // request's last byte reached the device end of the line; for a hang-up, a single
-    // moment at which the line closes. Empty for a plan without a reply.
+    // moment at which the line closes; for a chatter, a single moment at which its first
+    // noise byte is complete. Empty for a plan without a reply.
     std::vector<Duration> Schedule(const ReplyPlan& plan) const;
+    // How far apart a chatter's noise bytes come: its gap plus a byte's wire time when
+    // paced, never less than a millisecond (an endless stream must not spin the line).
+    Duration ChatterInterval(const ReplyPlan& plan) const;
 
 private:
     int m_baudRate;

@@ -10,4 +10,6 @@ struct ReplyPlan {
     int delayMs = 0;      // extra delay before the reply (late-reply fault)
     int gapMs = 0;        // silence between the reply's bytes
     bool hangUp = false;  // close the line instead of answering
+    bool chatter = false; // instead of a reply, noise bytes gapMs apart for as long as the
+                          // engine keeps chattering (DeviceEngine::IsChattering)
 };

@@ -128,6 +128,7 @@ void SimulatedLine::CloseLine()
     }
     m_pty->HangUp();
     m_outgoing.clear();
+    m_chatter.reset();
     {
         std::lock_guard lock(m_engineMutex);
         m_engine->DiscardPartialRequest();
@@ -185,6 +186,7 @@ void SimulatedLine::Run()
         RunPostedTasks();
         const Clock::time_point now = Clock::now();
         SendDueBytes(now);
+        SendChatter(now);
         DropStaleRequest(now);
         WaitForInput(NextDeadline(now));
         ReadRequests();
@@ -199,6 +201,8 @@ SimulatedLine::Clock::time_point SimulatedLine::NextDeadline(Clock::time_point n
         deadline = std::min(deadline, m_outgoing.front().at);
     if (m_partialRequest)
         deadline = std::min(deadline, m_lastInput + kIdleReset);
+    if (m_chatter)
+        deadline = std::min(deadline, m_chatter->next);
     return deadline;
 }
 
@@ -258,6 +262,11 @@ void SimulatedLine::Enqueue(const ReplyPlan& plan, Clock::time_point arrival)
         m_outgoing.push_back({arrival + moments.front() + shift, 0, true});
         return;
     }
+    if (plan.chatter) {
+        m_chatter = Chatter{arrival + moments.front() + shift,
+                            std::chrono::duration_cast<Clock::duration>(timing.ChatterInterval(plan))};
+        return;
+    }
     for (size_t i = 0; i < moments.size(); ++i)
         m_outgoing.push_back({arrival + moments[i] + shift, plan.reply[static_cast<qsizetype>(i)], false});
 }
@@ -276,6 +285,26 @@ void SimulatedLine::SendDueBytes(Clock::time_point now)
     }
     if (!due.isEmpty() && !m_pty->Write(due))
         qCWarning(lcDevsim) << "could not write the reply to the line";
+}
+
+void SimulatedLine::SendChatter(Clock::time_point now)
+{
+    if (!m_chatter || now < m_chatter->next)
+        return;
+    bool chattering = false;
+    {
+        std::lock_guard lock(m_engineMutex);
+        chattering = m_engine->IsChattering();
+    }
+    if (!chattering || !m_pty->IsOpen()) {
+        qCDebug(lcDevsim) << "chatter ends after" << m_chatter->sent << "bytes";
+        m_chatter.reset();
+        return;
+    }
+    // One byte at a time: a thread that woke late sends the next byte at once, not a burst.
+    m_chatter->next = std::max(m_chatter->next + m_chatter->interval, now);
+    if (!m_pty->Write(QByteArray(1, DeviceEngine::NoiseByte(m_chatter->sent++))))
+        qCWarning(lcDevsim) << "could not write the chatter to the line";
 }
 
 void SimulatedLine::DropStaleRequest(Clock::time_point now)

@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class PseudoTerminal;
@@ -60,6 +61,12 @@ private:
         char byte = 0;
         bool hangUp = false;
     };
+    // A device chattering instead of answering: the next noise byte is due at `next`.
+    struct Chatter {
+        Clock::time_point next;
+        Clock::duration interval{};
+        qsizetype sent = 0;
+    };
     struct PostedTask {
         std::function<bool()> task;
         std::promise<bool> done;
@@ -73,6 +80,7 @@ private:
     void ReadRequests();
     void Enqueue(const ReplyPlan& plan, Clock::time_point arrival);
     void SendDueBytes(Clock::time_point now);
+    void SendChatter(Clock::time_point now);
     void DropStaleRequest(Clock::time_point now);
     Clock::time_point NextDeadline(Clock::time_point now) const;
     void CloseLine();
@@ -85,6 +93,7 @@ private:
     // Used by the line thread only (and by the constructor before it starts).
     std::unique_ptr<PseudoTerminal> m_pty;
     std::deque<OutgoingByte> m_outgoing;
+    std::optional<Chatter> m_chatter;
     Clock::time_point m_lastInput;
     bool m_partialRequest = false;
     QString m_linkFolder;
