@@ -79,7 +79,7 @@ CTesselDlg::CTesselDlg(QWidget* parent)
     m_deviceManager->SetOwner(this);
     m_meterManager->SetOwner(this);
     m_udpLink->SetOwner(this);
-    connect(m_udpLink.get(), &CUdpLink::readable, this, &CTesselDlg::OnUdpReadable);
+    connect(m_udpLink.get(), &CUdpLink::received, this, &CTesselDlg::udpDatagramReceived);
     setObjectName(QStringLiteral("CTesselDlg"));
     resize(1024, 720);
     auto* layout = new QVBoxLayout(this);
@@ -161,12 +161,6 @@ void CTesselDlg::OpenRemoteControlLink()
     m_udpLink->localPort = entry.myPort;
     m_udpLink->remotePort = entry.extendPort;
     m_udpLink->Open();
-}
-
-void CTesselDlg::OnUdpReadable()
-{
-    if (m_udpLink->Receive())
-        emit udpDatagramReceived();
 }
 
 void CTesselDlg::ReleasePorts()
