@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const FuzzInputFile file;
+    static FuzzInputFile file;
     const QString path = file.Write(data, size);
     QList<SeriesRecord> seriesList;
     ReadModelXml(path, seriesList);

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const FuzzInputFile file;
+    static FuzzInputFile file;
     const QString path = file.Write(data, size);
     ParameterFileRecord record;
     ReadParameterFile(path, record);

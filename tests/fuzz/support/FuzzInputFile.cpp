@@ -25,7 +25,7 @@ FuzzInputFile::~FuzzInputFile()
     close(m_fd);
 }
 
-QString FuzzInputFile::Write(const uint8_t* data, size_t size) const
+QString FuzzInputFile::Write(const uint8_t* data, size_t size)
 {
     if (ftruncate(m_fd, 0) != 0)
         Fail("ftruncate");

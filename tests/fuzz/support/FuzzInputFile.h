@@ -15,7 +15,7 @@ public:
     FuzzInputFile& operator=(const FuzzInputFile&) = delete;
 
     // Replaces the file's content with the input and returns its path.
-    QString Write(const uint8_t* data, size_t size) const;
+    QString Write(const uint8_t* data, size_t size);
 
 private:
     int m_fd;
