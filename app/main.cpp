@@ -1,5 +1,6 @@
 #include "CTesselApp.h"
 #include "ConfigSetChecker.h"
+#include "ProgramBindingVocabulary.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
 
     if (checkOnly) {
         const QString dir = parser.positionalArguments().value(0, QDir::currentPath());
-        const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir);
+        const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir, ProgramBindingVocabulary());
         std::fputs(report.text.toUtf8().constData(), stdout);
         return report.clean ? 0 : 1;
     }

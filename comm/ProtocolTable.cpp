@@ -74,3 +74,13 @@ const ProtocolEntry* FindProtocol(const QString& name)
     }
     return nullptr;
 }
+
+QStringList DeviceProtocolNames()
+{
+    QStringList names;
+    for (const ProtocolEntry& entry : kProtocols) {
+        if (entry.parse != ParseMeter)
+            names.append(QString::fromLatin1(entry.name));
+    }
+    return names;
+}

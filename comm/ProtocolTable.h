@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CCommManager;
 
@@ -16,6 +17,10 @@ struct ProtocolEntry {
 
 // The row of that protocol name, or nullptr for a name the table does not know.
 const ProtocolEntry* FindProtocol(const QString& name);
+
+// The names of the device protocols (every row but the multimeters'), in table order: what
+// a model's serial port type may name.
+QStringList DeviceProtocolNames();
 
 // Protocol names the wrappers use directly.
 inline constexpr const char* kRegularProtocol = "COMforRegular";
