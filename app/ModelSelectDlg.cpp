@@ -401,21 +401,33 @@ bool ModelSelectDlg::CheckDevice()
     return m_feature->CheckConnection(m_deviceManager) && m_feature->PrepareDevice(m_deviceManager);
 }
 
+std::span<const ModelSelectDlg::FeatureBinding> ModelSelectDlg::FeatureBindings()
+{
+    static const FeatureBinding bindings[] = {
+        {"Feature_Maple_Zorv", [](ModelSelectDlg& page) -> CTypeFeature* { return &page.m_mapleFeature; }},
+        {"Feature_Cedar", [](ModelSelectDlg& page) -> CTypeFeature* { return &page.m_cedarFeature; }},
+        {"Feature_Birch", [](ModelSelectDlg& page) -> CTypeFeature* { return &page.m_birchFeature; }},
+        {"Feature_Larch", [](ModelSelectDlg& page) -> CTypeFeature* { return &page.m_larchFeature; }},
+        {"Feature_Alder", [](ModelSelectDlg& page) -> CTypeFeature* { return &page.m_alderFeature; }},
+    };
+    return bindings;
+}
+
 CTypeFeature* ModelSelectDlg::FeatureOf(const QString& typeFeature)
 {
-    const struct {
-        const char* name;
-        CTypeFeature* feature;
-    } bindings[] = {
-        {"Feature_Maple_Zorv", &m_mapleFeature}, {"Feature_Cedar", &m_cedarFeature},
-        {"Feature_Birch", &m_birchFeature},      {"Feature_Larch", &m_larchFeature},
-        {"Feature_Alder", &m_alderFeature},
-    };
-    for (const auto& binding : bindings) {
+    for (const FeatureBinding& binding : FeatureBindings()) {
         if (typeFeature == QLatin1String(binding.name))
-            return binding.feature;
+            return binding.feature(*this);
     }
     return nullptr;
+}
+
+QStringList ModelSelectDlg::FeatureNames()
+{
+    QStringList names;
+    for (const FeatureBinding& binding : FeatureBindings())
+        names.append(QString::fromLatin1(binding.name));
+    return names;
 }
 
 // The first start builds the model's pages; every later one tears each workspace's

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QWidget>
+#include <span>
 
 class CCommManager;
 class CMyTabCtrl;
@@ -55,6 +56,9 @@ public:
     // Baud rate, data bits, parity and stop bits as shown.
     QStringList PortSettingTexts() const;
 
+    // The typeFeature names that select a device-type feature.
+    static QStringList FeatureNames();
+
 signals:
     // Communication has started and the configuration page is shown.
     void communicationStarted();
@@ -67,6 +71,11 @@ private:
         QString path;
         QImage image;
     };
+    struct FeatureBinding {
+        const char* name;
+        CTypeFeature* (*feature)(ModelSelectDlg& page);
+    };
+    static std::span<const FeatureBinding> FeatureBindings();
 
     void CreateControls();
     void SetTexts();

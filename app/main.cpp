@@ -1,6 +1,7 @@
 #include "CTesselApp.h"
 #include "ConfigSetChecker.h"
 #include "DemoCopy.h"
+#include "ProgramBindingVocabulary.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
 
     if (parser.isSet(checkConfig)) {
         const QString dir = parser.positionalArguments().value(0, QDir::currentPath());
-        const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir);
+        const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir, ProgramBindingVocabulary());
         std::fputs(report.text.toUtf8().constData(), stdout);
         return report.clean ? 0 : 1;
     }

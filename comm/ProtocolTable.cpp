@@ -85,3 +85,13 @@ int LongestReply(const ProtocolEntry& entry, const CCommManager& manager)
 {
     return entry.longestReplyTo ? std::min(entry.longestReplyTo(manager), entry.longestReply) : entry.longestReply;
 }
+
+QStringList DeviceProtocolNames()
+{
+    QStringList names;
+    for (const ProtocolEntry& entry : kProtocols) {
+        if (entry.parse != ParseMeter)
+            names.append(QString::fromLatin1(entry.name));
+    }
+    return names;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CCommManager;
 
@@ -34,6 +35,9 @@ const ProtocolEntry* FindProtocol(const QString& name);
 
 // The longest reply this protocol's parser accepts to the manager's current request.
 int LongestReply(const ProtocolEntry& entry, const CCommManager& manager);
+// The names of the device protocols (every row but the multimeters'), in table order: what
+// a model's serial port type may name.
+QStringList DeviceProtocolNames();
 
 // Protocol names the wrappers use directly.
 inline constexpr const char* kRegularProtocol = "COMforRegular";

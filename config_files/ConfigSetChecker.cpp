@@ -1,10 +1,10 @@
 #include "ConfigSetChecker.h"
 
-#include "BindingNames.h"
 #include "ConfigSetLoader.h"
 #include "FrameXmlReader.h"
 #include "Language.h"
 #include "LocalEntryFile.h"
+#include "ModelXmlReader.h"
 #include "SplashXmlReader.h"
 
 #include <QDir>
@@ -25,19 +25,47 @@ QString Quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QString JoinedProtocolNames()
+using V = ModelVersionRecord;
+using Field = BindingVocabulary::Field;
+
+// How a binding name that selects nothing in this build is reported.
+struct Miss {
+    const char* english;
+    const char* chinese;
+};
+constexpr Miss kNoPage{": %1 %2 selects no page", "：%1 %2 不对应本程序的任何页面"};
+constexpr Miss kNoFeature{": %1 %2 selects no device feature", "：%1 %2 不对应本程序的任何设备功能"};
+
+const struct {
+    Field field;
+    const Miss* miss;
+} kBindings[] = {
+    {&V::typeDlgDevInfo, &kNoPage},         {&V::typeDlgInput, &kNoPage},
+    {&V::typeDlgOutput, &kNoPage},          {&V::typeDlgSetCalibrate, &kNoPage},
+    {&V::typeDlgDebugGetPara, &kNoPage},    {&V::typeDlgDebugCalculator, &kNoPage},
+    {&V::typeDlgMonitorOutput, &kNoPage},   {&V::typeFeature, &kNoFeature},
+};
+
+bool Fills(const XmlField<ModelVersionRecord>& attribute, Field field)
 {
-    QStringList names;
-    for (const char* name : ProtocolNames())
-        names.append(QString::fromLatin1(name));
-    return names.join(QStringLiteral(", "));
+    const auto* member = std::get_if<Field>(&attribute.member);
+    return member && *member == field;
+}
+
+QLatin1String AttributeName(Field field)
+{
+    for (const XmlField<ModelVersionRecord>& attribute : ModelVersionAttributes()) {
+        if (Fills(attribute, field))
+            return QLatin1String(attribute.name);
+    }
+    return QLatin1String();
 }
 
 } // namespace
 
-ConfigSetChecker::Report ConfigSetChecker::Check(const QString& dir)
+ConfigSetChecker::Report ConfigSetChecker::Check(const QString& dir, const BindingVocabulary& vocabulary)
 {
-    ConfigSetChecker checker(dir);
+    ConfigSetChecker checker(dir, vocabulary);
     checker.ReadFiles();
     checker.DescribeSettings();
     checker.DescribeCatalogue();
@@ -49,8 +77,9 @@ ConfigSetChecker::Report ConfigSetChecker::Check(const QString& dir)
     return checker.Finish();
 }
 
-ConfigSetChecker::ConfigSetChecker(QString dir)
+ConfigSetChecker::ConfigSetChecker(QString dir, const BindingVocabulary& vocabulary)
     : m_dir(dir.isEmpty() ? QStringLiteral(".") : std::move(dir))
+    , m_vocabulary(vocabulary)
 {
 }
 
@@ -96,10 +125,11 @@ void ConfigSetChecker::DescribeCatalogue()
             Line(2, Tr("model %1, versions: %2", "型号 %1，版本数：%2").arg(Quoted(model.modelName)).arg(model.versions.size()));
             for (const ModelVersionRecord& version : model.versions) {
                 QStringList bindings;
-                for (const BindingField& binding : PageAndFeatureBindings())
-                    bindings.append(QStringLiteral("%1=%2").arg(QLatin1String(binding.attribute), version.*binding.member));
-                bindings.append(QStringLiteral("seiralPortType=%1").arg(version.seiralPortType));
-                bindings.append(QStringLiteral("autoSetFlow=%1").arg(version.autoSetFlow));
+                for (const XmlField<ModelVersionRecord>& attribute : ModelVersionAttributes()) {
+                    if (!Fills(attribute, &V::version))
+                        bindings.append(QStringLiteral("%1=%2").arg(QLatin1String(attribute.name),
+                                                                    XmlFieldText(version, attribute)));
+                }
                 Line(3, Quoted(version.version) + QStringLiteral(": ") + bindings.join(QStringLiteral(", ")));
             }
         }
@@ -157,19 +187,18 @@ void ConfigSetChecker::CheckCatalogue()
 void ConfigSetChecker::CheckVersion(const QString& where, const ModelVersionRecord& version)
 {
     // An empty name is how a file says "no such page" (a family without a monitor page).
-    for (const BindingField& binding : PageAndFeatureBindings()) {
-        const QString& name = version.*binding.member;
-        if (!name.isEmpty() && !IsBindingName(binding.names, name))
-            Problem(where + Tr(": %1 %2 selects nothing", "：%1 %2 不对应任何页面或功能")
-                                .arg(QLatin1String(binding.attribute), Quoted(name)));
+    for (const auto& binding : kBindings) {
+        const QString& name = version.*binding.field;
+        if (!name.isEmpty() && !Selects(binding.field, name))
+            Problem(where + Tr(binding.miss->english, binding.miss->chinese).arg(AttributeName(binding.field), Quoted(name)));
     }
     if (WasRead(kFrameFile)) {
         if (!FindSerialPortType(version.seiralPortType, m_data))
             Problem(where + Tr(": serial port type %1 is not in the frame file", "：串口类型 %1 不在FrameXml中")
                                 .arg(Quoted(version.seiralPortType)));
-        else if (!IsBindingName(ProtocolNames(), version.seiralPortType))
+        else if (!m_vocabulary.protocols.contains(version.seiralPortType))
             Problem(where + Tr(": serial port type %1 is none of the protocols %2", "：串口类型 %1 不是通讯协议 %2 之一")
-                                .arg(Quoted(version.seiralPortType), JoinedProtocolNames()));
+                                .arg(Quoted(version.seiralPortType), m_vocabulary.protocols.join(QStringLiteral(", "))));
     }
     if (WasRead(kFlowFile) && !version.autoSetFlow.isEmpty()) {
         const bool found = std::any_of(m_data.flows.cbegin(), m_data.flows.cend(),
@@ -217,6 +246,15 @@ void ConfigSetChecker::Line(int indent, const QString& text)
 void ConfigSetChecker::Problem(const QString& text)
 {
     m_problems.append(text);
+}
+
+bool ConfigSetChecker::Selects(BindingVocabulary::Field field, const QString& name) const
+{
+    for (const auto& [selectingField, names] : m_vocabulary.selecting) {
+        if (selectingField == field)
+            return names.contains(name);
+    }
+    return false;
 }
 
 bool ConfigSetChecker::WasRead(const QString& file) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BindingVocabulary.h"
 #include "CConfigXmlData.h"
 
 #include <QSet>
@@ -8,7 +9,8 @@
 
 // The engine of "tessel --check-config [DIR]": reads the configuration set of DIR (the
 // folder that contains ConfigFile/) as start-up would, describes what was read and lists
-// every problem a technician should fix before starting the program on it.
+// every problem a technician should fix before starting the program on it, among them
+// every binding name that selects no page or feature of this build.
 class ConfigSetChecker {
 public:
     struct Report {
@@ -17,10 +19,11 @@ public:
     };
 
     // dir: the folder that contains ConfigFile/; empty means the current directory.
-    static Report Check(const QString& dir);
+    // vocabulary: what the binding names select in the program that checks.
+    static Report Check(const QString& dir, const BindingVocabulary& vocabulary);
 
 private:
-    explicit ConfigSetChecker(QString dir);
+    ConfigSetChecker(QString dir, const BindingVocabulary& vocabulary);
 
     void ReadFiles();
     void DescribeSettings();
@@ -35,9 +38,11 @@ private:
 
     void Line(int indent, const QString& text);
     void Problem(const QString& text);
+    bool Selects(BindingVocabulary::Field field, const QString& name) const;
     bool WasRead(const QString& file) const;
 
     QString m_dir;
+    const BindingVocabulary& m_vocabulary;
     CConfigXmlData m_data;
     QSet<QString> m_unreadFiles;
     QStringList m_lines;

@@ -175,3 +175,8 @@ bool ReadModelXml(const QString& path, QList<SeriesRecord>& seriesList)
     }
     return true;
 }
+
+std::span<const XmlField<ModelVersionRecord>> ModelVersionAttributes()
+{
+    return kVersionAttributes;
+}

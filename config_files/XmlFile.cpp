@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ConfigLog.h"
 #include "CrtNumber.h"
+#include "XmlNesting.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,6 +73,40 @@ auto ConvertNumber(const char* ansiBytes, Convert convert)
     return convert(QStringView(XmlValue(ansiBytes)));
 }
 
+QByteArray ReadWholeFile(std::FILE* file)
+{
+    QByteArray bytes;
+    char chunk[65536];
+    size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.append(chunk, static_cast<qsizetype>(read));
+    return bytes;
+}
+
+// Marks the document as failed, with the reason kept for LastXmlProblem, when the text
+// nests too deep for the parser's recursion.
+bool RefuseDeepNesting(QByteArrayView text, TiXmlDocument& document)
+{
+    const XmlNesting nesting = DeepestXmlNesting(text, kMaxXmlNesting + 1);
+    if (nesting.depth <= kMaxXmlNesting)
+        return false;
+    document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_LEGACY);
+    t_lastProblem = QStringLiteral("line %1: elements nested deeper than %2 levels")
+                        .arg(LineAtOffset(text, nesting.offset))
+                        .arg(kMaxXmlNesting);
+    return true;
+}
+
+// True for a document without error; otherwise keeps why, unless the guard already did.
+bool KeepProblemOf(const TiXmlDocument& document)
+{
+    if (!document.Error())
+        return true;
+    if (t_lastProblem.isEmpty())
+        t_lastProblem = XmlErrorText(document);
+    return false;
+}
+
 // The whole document into a new file: TinyXML's own layout, flushed to the disk.
 bool WriteDocument(const TiXmlDocument& document, const QString& path)
 {
@@ -94,14 +129,23 @@ bool LoadXmlFile(const QString& path, TiXmlDocument& document)
     if (!file) {
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
     } else {
-        document.LoadFile(file, TIXML_ENCODING_LEGACY);
+        // TinyXML reads the file again from its start, with its own line-end handling.
+        if (!RefuseDeepNesting(ReadWholeFile(file), document))
+            document.LoadFile(file, TIXML_ENCODING_LEGACY);
         std::fclose(file);
     }
-    if (!document.Error())
+    if (KeepProblemOf(document))
         return true;
-    t_lastProblem = XmlErrorText(document);
     qCWarning(lcConfigFiles).noquote() << path << t_lastProblem;
     return false;
+}
+
+bool ParseXmlText(const QByteArray& ansiText, TiXmlDocument& document)
+{
+    t_lastProblem.clear();
+    if (!RefuseDeepNesting(ansiText, document))
+        document.Parse(ansiText.constData(), nullptr, TIXML_ENCODING_LEGACY);
+    return KeepProblemOf(document);
 }
 
 QString XmlErrorText(const TiXmlDocument& document)

@@ -8,9 +8,14 @@
 // whose bytes are code page 936 (declared "GB2312"), converted to and from QString.
 
 // Loads and parses a file as legacy (single-byte) encoding, so code page 936 bytes pass
-// through unchanged. False when the file cannot be opened or is not well-formed; the
-// reason is logged and kept in the document (XmlErrorText).
+// through unchanged. False when the file cannot be opened, nests its elements deeper than
+// kMaxXmlNesting (refused before the parser sees it) or is not well-formed; the reason is
+// logged and kept for LastXmlProblem. Every XML file the program reads comes through here.
 bool LoadXmlFile(const QString& path, TiXmlDocument& document);
+
+// Parses text held in memory (a datagram) the same way and with the same guard; the
+// reason of a failure is kept for LastXmlProblem, not logged.
+bool ParseXmlText(const QByteArray& ansiText, TiXmlDocument& document);
 
 // "line L, column C: description" of a document that failed to load or parse (only
 // the description when TinyXML knows no position).
@@ -20,8 +25,9 @@ QString XmlErrorText(const TiXmlDocument& document);
 // returns false, for the readers' "return false" paths.
 bool RejectXml(const QString& path, const TiXmlNode& node, const char* reason);
 
-// Why the last file this thread failed to load or a reader refused did not read, e.g.
-// "line 3, column 1: Error reading end tag."; empty after a successful LoadXmlFile.
+// Why the last file or text this thread failed to load or parse, or a reader refused, did
+// not read, e.g. "line 3, column 1: Error reading end tag."; empty after a successful
+// LoadXmlFile or ParseXmlText.
 QString LastXmlProblem();
 
 // Text of an element (its first child when that is text), decoded; empty when the

@@ -2,6 +2,7 @@
 
 #include "AutoSetFlowXmlReader.h"
 #include "XmlField.h"
+#include "XmlFile.h"
 
 #include <tinyxml.h>
 
@@ -27,9 +28,9 @@ constexpr char kReplyRoot[] = "Step";
 bool ParseRemoteCommand(const QByteArray& ansiText, AutoSetStep& record)
 {
     TiXmlDocument document;
-    document.Parse(ansiText.constData(), nullptr, TIXML_ENCODING_LEGACY);
+    const bool parsed = ParseXmlText(ansiText, document);
     const TiXmlElement* root = document.RootElement();
-    if (document.Error() || !root)
+    if (!parsed || !root)
         return false;
     ReadXmlChildTexts(*root, record, AutoSetStepElements());
     return true;

@@ -11,7 +11,8 @@
 // Takes the fields the command carries into record (an element without text empties its
 // field); fields it does not carry, and statusCode, keep what the previous command left.
 // False, with record unchanged, when the text is not a well-formed document with a root
-// element: a command cut short in transit must not run as a different step.
+// element (or nests too deep to parse safely): a command cut short in transit must not
+// run as a different step.
 bool ParseRemoteCommand(const QByteArray& ansiText, AutoSetStep& record);
 
 // The reply <Step> with every field in TinyXML's printed layout (four-blank indentation,

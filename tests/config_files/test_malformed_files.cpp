@@ -84,6 +84,9 @@ TEST(MalformedFiles, BrokenAndMissingFilesAreRefusedByEveryReader)
         "<Root><!-- unterminated comment </Root>",
         QByteArray("<Root>\0</Root>", 14),
         "\xce\xc2\xb6\xc8<Root/>",
+        // Nested deep enough to overflow the parser's recursion, and slow to parse unclosed.
+        "<Root>" + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + "</Root>",
+        "<Root>" + QByteArray("<a>").repeated(30000),
     };
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/file.xml");
@@ -91,7 +94,7 @@ TEST(MalformedFiles, BrokenAndMissingFilesAreRefusedByEveryReader)
         EXPECT_FALSE(reader.read(dir.path() + QStringLiteral("/missing.xml"))) << reader.name;
         for (const QByteArray& bytes : cases) {
             ASSERT_TRUE(WriteBytes(path, bytes));
-            EXPECT_FALSE(reader.read(path)) << reader.name << ": " << bytes.toStdString();
+            EXPECT_FALSE(reader.read(path)) << reader.name << ": " << bytes.left(80).toStdString();
         }
     }
 }

@@ -80,6 +80,8 @@ TEST(ParameterFile, WhatAFileHoldsAndWhatIsRefused)
         bool reads;
         ParameterFileRecord expected;
     };
+    const QByteArray tooDeep = "<Model Model=\"M\"><A>" + QByteArray("<B>").repeated(100000)
+                               + QByteArray("</B>").repeated(100000) + "</A></Model>";
     const Case cases[] = {
         {"the first attribute is the model, whatever its name",
          "<Model Type=\"M1\" Model=\"M2\"><A>1</A></Model>", true, Record("M1", {{"A", "1"}})},
@@ -96,6 +98,7 @@ TEST(ParameterFile, WhatAFileHoldsAndWhatIsRefused)
         {"truncated", "<Model Model=\"M\"><A>1</A>", false, {}},
         {"no root element", "<?xml version=\"1.0\" encoding=\"GB2312\" ?>\n<!-- nothing -->\n", false, {}},
         {"empty", "", false, {}},
+        {"nested too deep for the parser", tooDeep.constData(), false, {}},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("case.xml"));

@@ -22,12 +22,16 @@ TEST(WholeProgram, ShowsItsWindowWithTheFrameFilesTitle)
     EXPECT_FALSE(QFile::exists(run.MessageLog())) << "no message expected at start-up";
 }
 
-TEST(WholeProgram, CheckConfigIsCleanOnTheDemoAndReportsABrokenCopy)
+// The demo binds pages of every family, so until this build has them all its check lists
+// the pages it lacks; it reads every file.
+TEST(WholeProgram, CheckConfigReportsThePagesTheDemoLacksAndABrokenCopy)
 {
     ProgramRun run;
     ASSERT_TRUE(run.Ready());
     QByteArray output;
-    EXPECT_EQ(run.RunToEnd({QStringLiteral("--check-config"), run.Dir()}, 30000, &output), 0) << output.toStdString();
+    EXPECT_EQ(run.RunToEnd({QStringLiteral("--check-config"), run.Dir()}, 30000, &output), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains("typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page")) << output.toStdString();
+    EXPECT_FALSE(output.contains("NOT READ")) << output.toStdString();
 
     QFile models(run.Dir() + QStringLiteral("/ConfigFile/ConfigXML/ModelXml.xml"));
     ASSERT_TRUE(models.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -48,4 +52,49 @@ TEST(WholeProgram, BrokenInstallationShowsTheMessageAndEnds)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()),
               QStringLiteral("error\tGraduationXml Read Failure，Please Check The File!\tOk\tOk\n"));
+}
+
+// A file nested deeper than the parser's recursion can take (as random damage may leave it)
+// is refused with the file's own message, by the program and by the check alike.
+TEST(WholeProgram, AnInstallationFileNestedTooDeepIsRefusedWithItsMessage)
+{
+    const QByteArray nested = "<?xml version=\"1.0\" encoding=\"GB2312\" ?>\n<Root>\n" + QByteArray("<a>").repeated(100000)
+                              + QByteArray("</a>").repeated(100000) + "\n</Root>\n";
+    // The model catalogue and the frame file are read before the frame file sets the language.
+    const struct {
+        const char* file;
+        const char* message;  // null: the program starts without the file
+        const char* checkLine;
+    } files[] = {
+        {"ModelXml.xml", "ModelXml读取失败，请检查文件是否有误！", nullptr},
+        {"FrameXml.xml", "FrameXml读取失败，请检查文件是否有误！", nullptr},
+        {"GraduationXml.xml", "GraduationXml Read Failure，Please Check The File!", nullptr},
+        {"AutoSetFlowXml.xml", "AutoSetFlowXml Read Failure，Please Check The File!", nullptr},
+        {"AboutTextXml.xml", "AboutTextXml Read Failure，Please Check The File!", nullptr},
+        {"LocalEntry.xml", nullptr, "not read; the program starts without a remembered choice"},
+        {"SplashXml.xml", nullptr, "not read; the program starts without a splash window"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        ProgramRun run;
+        ASSERT_TRUE(run.Ready());
+        QFile file(run.Dir() + QStringLiteral("/ConfigFile/ConfigXML/") + QLatin1String(f.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(nested);
+        file.close();
+
+        QByteArray output;
+        EXPECT_EQ(run.RunToEnd({QStringLiteral("--check-config"), run.Dir()}, 30000, &output), 1);
+        const QString report = QString::fromUtf8(output);
+        if (f.message) {
+            EXPECT_TRUE(report.contains(QString::fromUtf8(f.message) + QStringLiteral(" (line 3: elements nested deeper than 256 levels)")))
+                << output.toStdString();
+            EXPECT_EQ(run.RunToEnd({}, 30000), 1);
+            QFile log(run.MessageLog());
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(log.readAll()), QStringLiteral("error\t%1\tOk\tOk\n").arg(QString::fromUtf8(f.message)));
+        } else {
+            EXPECT_TRUE(report.contains(QString::fromUtf8(f.checkLine))) << output.toStdString();
+        }
+    }
 }

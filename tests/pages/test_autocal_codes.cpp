@@ -87,6 +87,8 @@ TEST(RemoteCommand, OnlyTheElementsPresentChangeTheRecord)
         {"declaration only", "<?xml version=\"1.0\"?>", false, Previous()},
         {"cut short", "<Step><region>Config</region><actionCommand>Upload", false, Previous()},
         {"end tag missing", "<Step><region>Config</region>", false, Previous()},
+        {"nested too deep to parse safely, in one datagram",
+         "<Step><region>Config</region>" + QByteArray("<a>").repeated(16000), false, Previous()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

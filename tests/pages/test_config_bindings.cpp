@@ -1,33 +1,42 @@
-#include "BindingNames.h"
 #include "ConfigPageBindings.h"
 #include "QtPrinters.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
 
-// The page table and the vocabulary the configuration check holds the model file against
-// must name the same pages, column by column.
-TEST(ConfigPageBindings, EveryPageNameOfTheVocabularyHasItsRowAndNoOther)
+// The page table is the vocabulary of the three configuration page positions: it names every
+// page a model file may bind there, each in its own column, whether or not this build has
+// the family's page class yet.
+TEST(ConfigPageBindings, EveryPagePositionHasTheNamesAModelFileMayGiveAndNoOther)
 {
+    using V = ModelVersionRecord;
+    const struct {
+        QString V::*position;
+        QStringList names;
+    } columns[] = {
+        {&V::typeDlgDevInfo,
+         {"DevInfo_Maple_Zorv", "DevInfo_Cedar", "DevInfo_Birch", "DevInfo_Vesk_TMR", "DevInfo_Vesk_VMA",
+          "DevInfo_Larch", "DevInfo_Rowan", "DevInfo_Alder"}},
+        {&V::typeDlgInput,
+         {"Input_Maple_Zorv", "InputInfo_Cedar", "InputInfo_Birch", "InputInfo_Vesk_TMR", "InputInfo_Vesk_VMA",
+          "InputInfo_Larch", "InputInfo_Rowan", "InputInfo_Alder"}},
+        {&V::typeDlgOutput,
+         {"Output_Maple_Zorv", "OutputInfo_Cedar", "OutputInfo_Birch", "OutputInfo_Vesk_TMR", "OutputInfo_Larch",
+          "ComInfo_Rowan", "OutputInfo_Alder"}},
+    };
     const std::span<const ConfigPageBinding> table = ConfigPageBindings();
-    int columns = 0;
-    for (const BindingField& field : PageAndFeatureBindings()) {
-        if (field.member != &ModelVersionRecord::typeDlgDevInfo && field.member != &ModelVersionRecord::typeDlgInput
-            && field.member != &ModelVersionRecord::typeDlgOutput)
-            continue;
-        ++columns;
-        QStringList vocabulary;
-        for (const char* name : field.names)
-            vocabulary << QString::fromLatin1(name);
+    qsizetype rowCount = 0;
+    for (const auto& column : columns) {
         QStringList rows;
         for (const ConfigPageBinding& binding : table) {
-            if (binding.modelString == field.member)
+            if (binding.modelString == column.position)
                 rows << QString::fromLatin1(binding.bindingName);
         }
-        vocabulary.sort();
+        QStringList expected = column.names;
+        expected.sort();
         rows.sort();
-        EXPECT_EQ(rows, vocabulary) << field.attribute;
+        EXPECT_EQ(rows, expected);
+        rowCount += rows.size();
     }
-    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(rowCount, static_cast<qsizetype>(table.size())) << "a row in no page position";
     EXPECT_EQ(FindConfigPage(table, &ModelVersionRecord::typeDlgInput, QStringLiteral("DevInfo_Cedar")), nullptr);
 }

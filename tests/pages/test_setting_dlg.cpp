@@ -1,6 +1,5 @@
 #include "CalibrationFixture.h"
 
-#include "BindingNames.h"
 #include "CColorButton.h"
 #include "CConfigXmlData.h"
 #include "CMyProgressCtrl.h"
@@ -21,15 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-std::span<const char* const> CalibrationBindingNames()
-{
-    for (const BindingField& field : PageAndFeatureBindings()) {
-        if (QLatin1String(field.attribute) == QLatin1String("typeDlgSetCalibrate"))
-            return field.names;
-    }
-    return {};
-}
 
 void DeleteClosedPages()
 {
@@ -94,11 +84,8 @@ TEST(CalibrationPageTable, RowsAreTheModelFileBindingNamesInOrder)
     QStringList rows;
     for (const CalibrationPageBinding& row : CalibrationPageBindings())
         rows << QString::fromLatin1(row.name);
-    QStringList names;
-    for (const char* name : CalibrationBindingNames())
-        names << QString::fromLatin1(name);
-    EXPECT_EQ(rows, names);
-    EXPECT_EQ(rows.size(), 6);
+    EXPECT_EQ(rows, (QStringList{"SetCalibrate_Maple_Zorv", "SetCalibrate_Cedar", "SetCalibrate_Birch",
+                                 "SetCalibrate_Larch", "SetCalibrate_Rowan", "SetCalibrate_Alder"}));
 
     ASSERT_NE(FindCalibrationPage(QStringLiteral("SetCalibrate_Cedar")), nullptr);
     EXPECT_NE(FindCalibrationPage(QStringLiteral("SetCalibrate_Cedar"))->create, nullptr);

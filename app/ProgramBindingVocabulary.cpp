@@ -1,0 +1,45 @@
+#include "ProgramBindingVocabulary.h"
+
+#include "CalibrationPageTable.h"
+#include "ConfigPageBindings.h"
+#include "ModelSelectDlg.h"
+#include "ProtocolTable.h"
+
+namespace {
+
+using V = ModelVersionRecord;
+
+QStringList ConfigPageNames(BindingVocabulary::Field position)
+{
+    QStringList names;
+    for (const ConfigPageBinding& binding : ConfigPageBindings()) {
+        if (binding.modelString == position && binding.create)
+            names.append(QString::fromLatin1(binding.bindingName));
+    }
+    return names;
+}
+
+QStringList CalibrationPageNames()
+{
+    QStringList names;
+    for (const CalibrationPageBinding& binding : CalibrationPageBindings()) {
+        if (binding.create)
+            names.append(QString::fromLatin1(binding.name));
+    }
+    return names;
+}
+
+} // namespace
+
+// The debug and monitor workspaces have no pages yet, so typeDlgDebugGetPara,
+// typeDlgDebugCalculator and typeDlgMonitorOutput select nothing by any name.
+BindingVocabulary ProgramBindingVocabulary()
+{
+    BindingVocabulary vocabulary;
+    for (const BindingVocabulary::Field position : {&V::typeDlgDevInfo, &V::typeDlgInput, &V::typeDlgOutput})
+        vocabulary.selecting.append({position, ConfigPageNames(position)});
+    vocabulary.selecting.append({&V::typeDlgSetCalibrate, CalibrationPageNames()});
+    vocabulary.selecting.append({&V::typeFeature, ModelSelectDlg::FeatureNames()});
+    vocabulary.protocols = DeviceProtocolNames();
+    return vocabulary;
+}
