@@ -247,16 +247,18 @@ int CStepExecutor::Wait(int milliseconds)
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(qMax(0, milliseconds));
-    m_wait = &loop;
+    m_waits.append(&loop);
     loop.exec();
-    m_wait = nullptr;
+    m_waits.removeOne(&loop);
     return kDone;
 }
 
+// A wait inside another one's loop holds the outer one until it returns: stopping one
+// alone would leave the flow waiting for the other.
 void CStepExecutor::CancelWait()
 {
-    if (m_wait)
-        m_wait->quit();
+    for (QEventLoop* wait : std::as_const(m_waits))
+        wait->quit();
 }
 
 int CStepExecutor::StartAutoCali()

@@ -2,6 +2,7 @@
 
 #include "AutoSetFlowRecords.h"
 
+#include <QList>
 #include <QString>
 
 class CMySettingDlgST;
@@ -17,7 +18,7 @@ public:
 
     int Execute(AutoSetStep& step);
 
-    // Ends a running Wait step at once.
+    // Ends every running Wait step at once (a step may run inside another one's wait).
     void CancelWait();
 
     // How the assistant's run started by a StartAutoCali step ended.
@@ -39,5 +40,5 @@ private:
     int PopOutMsgBox(const QString& className, const QString& text);
 
     CTesselDlg& m_main;
-    QEventLoop* m_wait = nullptr;  // the loop of the running Wait step
+    QList<QEventLoop*> m_waits;  // the loops of the running Wait steps, innermost last
 };

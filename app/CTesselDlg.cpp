@@ -6,6 +6,8 @@
 #include "CConfigXmlData.h"
 #include "CMyTabCtrl.h"
 #include "ConfigSetLoader.h"
+#include "DeviceOperation.h"
+#include "DeviceOperationNotifier.h"
 #include "HelpFile.h"
 #include "Language.h"
 #include "MessageSeam.h"
@@ -79,7 +81,7 @@ CTesselDlg::CTesselDlg(QWidget* parent)
     m_deviceManager->SetOwner(this);
     m_meterManager->SetOwner(this);
     m_udpLink->SetOwner(this);
-    connect(m_udpLink.get(), &CUdpLink::readable, this, &CTesselDlg::OnUdpReadable);
+    connect(m_udpLink.get(), &CUdpLink::received, this, &CTesselDlg::udpDatagramReceived);
     setObjectName(QStringLiteral("CTesselDlg"));
     resize(1024, 720);
     auto* layout = new QVBoxLayout(this);
@@ -163,12 +165,6 @@ void CTesselDlg::OpenRemoteControlLink()
     m_udpLink->Open();
 }
 
-void CTesselDlg::OnUdpReadable()
-{
-    if (m_udpLink->Receive())
-        emit udpDatagramReceived();
-}
-
 void CTesselDlg::ReleasePorts()
 {
     m_deviceManager->ClosePort();
@@ -183,6 +179,15 @@ void CTesselDlg::closeEvent(QCloseEvent* event)
     if (m_udpAssistant)
         m_udpAssistant->close();
     CancelWait();
+    if (DeviceOperation::IsRunning()) {
+        // Its exchange still waits on the ports and its pages are on the stack: the window
+        // closes as soon as it has ended.
+        qCInfo(lcApp).noquote() << "closing once" << DeviceOperation::RunningName() << "has ended";
+        event->ignore();
+        connect(&DeviceOperation::Notifier(), &DeviceOperationNotifier::ended, this, &QWidget::close,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
     ReleasePorts();
     QWidget::closeEvent(event);
 }

@@ -84,7 +84,6 @@ private:
     bool LoadConfiguration();
     bool BuildPages();
     void OpenRemoteControlLink();
-    void OnUdpReadable();
     void ReleasePorts();
     QWidget* CreatePage(const QString& className);
     void HandWorkspacesToModelSelection();

@@ -5,6 +5,7 @@
 #include "CConfigXmlData.h"
 #include "CMyTabCtrl.h"
 #include "CWorkspace.h"
+#include "DeviceOperation.h"
 #include "FrameXmlReader.h"
 #include "Language.h"
 #include "LocalEntryFile.h"
@@ -17,7 +18,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 namespace {
@@ -108,6 +108,8 @@ void ModelSelectDlg::CreateControls()
     connect(m_seriesList, &QListWidget::currentRowChanged, this, &ModelSelectDlg::OnSeriesChanged);
     connect(m_modelList, &QListWidget::currentRowChanged, this, &ModelSelectDlg::OnModelChanged);
     connect(m_startButton, &QPushButton::clicked, this, &ModelSelectDlg::StartCommunication);
+    // Another model or port, or a start, would close the port under a running operation.
+    DeviceOperation::DisableWhileBusy(this);
 }
 
 void ModelSelectDlg::SetTexts()
@@ -210,9 +212,22 @@ void ModelSelectDlg::RefreshPortSettings()
         return;
     }
     m_portSettings = *settings;
-    m_deviceManager.EnumeratePorts(settings->NameID, settings->BaudRate, settings->Parity, settings->DataBits,
-                                   settings->StopBits);
     ShowPortSettings(settings);
+    // Listing opens every port with the device manager: after a read-back pass that still
+    // runs, if any.
+    DeviceOperation::Run(
+        this, "port listing",
+        [this, portType] {
+            if (portType == m_shownPortType)
+                ListPorts();
+        },
+        DeviceOperation::IfBusy::Wait);
+}
+
+void ModelSelectDlg::ListPorts()
+{
+    const SerialPortTypeRecord& s = m_portSettings;
+    m_deviceManager.EnumeratePorts(s.NameID, s.BaudRate, s.Parity, s.DataBits, s.StopBits);
     FillPortCombo();
 }
 
@@ -290,16 +305,14 @@ void ModelSelectDlg::SetWorkspacePages(const QList<CWorkspace*>& workspaces, CTy
 
 bool ModelSelectDlg::StartCommunication()
 {
-    // The device exchanges of a start wait in nested event loops, where a second click or
-    // another model would close the port under the running exchange.
-    if (m_starting)
+    // A start closes the port and rebuilds the pages: never under a running exchange or
+    // page operation. Its own device exchanges wait in nested event loops, where a second
+    // click or another model would close the port under them.
+    const DeviceOperation start("start of communication", DeviceOperation::Kind::Replacing);
+    if (!start) {
+        DeviceOperation::ShowBusy(this);
         return false;
-    m_starting = true;
-    setEnabled(false);
-    const auto finished = qScopeGuard([this] {
-        setEnabled(true);
-        m_starting = false;
-    });
+    }
     if (!CheckSelection())
         return false;
     // Checked before anything changes: a start refused for want of a port must leave the

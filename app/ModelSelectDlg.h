@@ -42,7 +42,8 @@ public:
 
     // The start button. True when communication has started; otherwise the user has been
     // told why and, unless the port or the device failed, nothing has changed. The page
-    // takes no input while a start runs, and a start asked for meanwhile is refused.
+    // takes no input while a device operation (a start among them) runs, and a start
+    // asked for meanwhile is refused with a message.
     bool StartCommunication();
 
     const QList<CWorkspace*>& Workspaces() const { return m_workspaces; }
@@ -75,6 +76,7 @@ private:
     void FillModelList(const SeriesRecord& series, int selected);
     void RefreshPortSettings();
     void ShowPortSettings(const SerialPortTypeRecord* settings);
+    void ListPorts();
     void FillPortCombo();
     const SeriesRecord* SelectedSeries() const;
     const ModelRecord* SelectedModel() const;
@@ -115,5 +117,4 @@ private:
     Picture m_seriesPicture;
     Picture m_modelPicture;
     bool m_pagesBuilt = false;
-    bool m_starting = false;
 };

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "CommLog.h"
+#include "DeviceOperation.h"
 #include "Language.h"
 #include "MessageSeam.h"
 
@@ -24,9 +25,11 @@ CUdpLink::~CUdpLink() = default;
 
 bool CUdpLink::Open()
 {
+    if (!DeviceOperation::MayReplace("the remote-control socket"))
+        return false;
     m_socket.reset(); // releases the port before it is bound again
     m_socket = std::make_unique<QUdpSocket>();
-    connect(m_socket.get(), &QUdpSocket::readyRead, this, &CUdpLink::readable);
+    connect(m_socket.get(), &QUdpSocket::readyRead, this, &CUdpLink::TakePendingDatagrams);
     // Exclusive, as a second program on the same port would steal the station's commands.
     if (!m_socket->bind(QHostAddress::AnyIPv4, static_cast<quint16>(localPort), QAbstractSocket::DontShareAddress)) {
         qCWarning(lcUdp) << "cannot bind port" << localPort << ":" << m_socket->errorString();
@@ -38,30 +41,52 @@ bool CUdpLink::Open()
     return true;
 }
 
-bool CUdpLink::Receive()
+// Reads everything that waits, so that no datagram is left behind for a notification that
+// would not come; what the station sent is passed on afterwards.
+void CUdpLink::TakePendingDatagrams()
 {
-    QByteArray datagram(kReceiveBufferSize, '\0');
-    QHostAddress sender;
-    quint16 senderPort = 0;
-    const qint64 size = m_socket ? m_socket->readDatagram(datagram.data(), kReceiveBufferSize, &sender, &senderPort) : -1;
-    if (size < 0) {
-        ShowMessage(m_owner, Tr("Fail to receive data！", "接受数据失败！"), QStringLiteral("udpComm"), MsgButtons::Ok,
-                    MsgIcon::Error);
-        return false;
+    while (m_socket->hasPendingDatagrams()) {
+        QByteArray datagram(kReceiveBufferSize, '\0');
+        QHostAddress sender;
+        quint16 senderPort = 0;
+        const qint64 size = m_socket->readDatagram(datagram.data(), kReceiveBufferSize, &sender, &senderPort);
+        if (size < 0) {
+            qCWarning(lcUdp) << "cannot receive:" << m_socket->errorString();
+            // Told outside the notification: a message box waits in an event loop of its own.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ShowMessage(m_owner, Tr("Fail to receive data！", "接受数据失败！"), QStringLiteral("udpComm"),
+                                MsgButtons::Ok, MsgIcon::Error);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        datagram.truncate(size);
+        if (!sender.isEqual(QHostAddress(remoteAddress), QHostAddress::ConvertV4MappedToIPv4)) {
+            // Anyone on the network could otherwise drive the calibration of a device.
+            qCWarning(lcUdp).noquote() << "dropped datagram from" << sender.toString() << senderPort
+                                       << "(not the station" << remoteAddress << ")";
+            continue;
+        }
+        PassOn(datagram);
     }
-    datagram.truncate(size);
-    if (!sender.isEqual(QHostAddress(remoteAddress), QHostAddress::ConvertV4MappedToIPv4)) {
-        // Anyone on the network could otherwise drive the calibration of a device.
-        qCWarning(lcUdp).noquote() << "dropped datagram from" << sender.toString() << senderPort
-                                   << "(not the station" << remoteAddress << ")";
-        return false;
-    }
+}
+
+void CUdpLink::PassOn(const QByteArray& datagram)
+{
     const qsizetype zero = datagram.indexOf('\0');
-    if (zero >= 0)
-        datagram.truncate(zero);
-    receivedText = FromAnsi(datagram);
-    qCDebug(lcUdp).noquote() << "received" << receivedText;
-    return true;
+    const QString text = FromAnsi(zero >= 0 ? datagram.left(zero) : datagram);
+    qCDebug(lcUdp).noquote() << "received" << text;
+    // From the event loop, in the order they came (posted calls keep their order): a
+    // receiver may take its time, never inside the socket's notification.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            receivedText = text;
+            emit received();
+        },
+        Qt::QueuedConnection);
 }
 
 void CUdpLink::Send()

@@ -19,12 +19,9 @@ public:
     explicit CUdpLink(QObject* parent = nullptr);
     ~CUdpLink() override;
 
-    // (Re)creates the socket and binds it to localPort on every local address.
+    // (Re)creates the socket and binds it to localPort on every local address. Refused
+    // (false) while a device operation runs, as its reply is still to go out.
     bool Open();
-    // Takes one datagram into receivedText (at most 1000 bytes, up to a zero byte, code
-    // page 936). False with a message when nothing could be read; false without one when
-    // the datagram did not come from the station (it is dropped and logged).
-    bool Receive();
     // Sends sendText to the station; a failure is only logged.
     void Send();
 
@@ -39,10 +36,15 @@ public:
     QString receivedText;
 
 signals:
-    // A datagram is waiting: call Receive.
-    void readable();
+    // receivedText holds a datagram of the station (at most 1000 bytes, up to a zero byte,
+    // code page 936). Every datagram waiting is read at once and passed on afterwards from
+    // the event loop, one at a time in the order they came, never inside the socket's
+    // notification. Datagrams from other addresses are dropped and logged.
+    void received();
 
 private:
+    void TakePendingDatagrams();
+    void PassOn(const QByteArray& datagram);
     QString FirstLocalAddress() const;
 
     QWidget* m_owner = nullptr;

@@ -5,6 +5,7 @@
 #include "CInputRuleGuard.h"
 #include "CSetObjProcess.h"
 #include "CPageKeyHook.h"
+#include "DeviceOperation.h"
 #include "KeyFilter.h"
 #include "Language.h"
 #include "ParamsLog.h"
@@ -182,16 +183,32 @@ bool CMySettingDlgST::IsPolling() const
 void CMySettingDlgST::OnPollTimer()
 {
     m_pollTimer.stop();
-    // A tick while a pass waits for the device (the page was hidden and shown meanwhile)
-    // must not start a second pass; the running one restarts the timer.
-    if (m_pollRunning)
-        return;
-    m_pollRunning = true;
-    UploadVariablesAgain();
-    m_pollRunning = false;
+    {
+        // A tick while the line is in use (a save, a step, this page's own pass after it was
+        // hidden and shown) is skipped: its reads could only fail, and a failed read would
+        // untick every read-back value although the device is fine.
+        const DeviceOperation pass("read-back pass", DeviceOperation::Kind::Poll);
+        if (pass)
+            UploadVariablesAgain();
+        else
+            qCDebug(lcParams).noquote() << "read-back skipped:" << DeviceOperation::RunningName() << "runs";
+    }
     // A page hidden during the pass stays quiet until it is shown again.
     if (isVisible())
         StartPolling();
+}
+
+bool CMySettingDlgST::RunAction(const char* name, std::function<void()> action)
+{
+    if (DeviceOperation::Run(this, name, std::move(action)))
+        return true;
+    feedback.SetStatus(DeviceOperation::BusyText());
+    return false;
+}
+
+void CMySettingDlgST::OnSave()
+{
+    RunAction("calibration save", [this] { CheckAndSave(); });
 }
 
 void CMySettingDlgST::TogglePoints(bool& flag, QAbstractButton* button, const ToggleCaptions& captions)

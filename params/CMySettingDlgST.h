@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class CCommManager;
 class CConfigObjProcess;
 class CSetObjProcess;
@@ -55,8 +57,16 @@ public:
     void StopPolling();
     bool IsPolling() const;
     // One timer tick: stop the timer, read, start it again (only while the page is shown),
-    // so passes never overlap and the interval runs from the end of a pass.
+    // so passes never overlap and the interval runs from the end of a pass. The pass is a
+    // device operation of its own; a tick while another one runs reads nothing.
     void OnPollTimer();
+
+    // A button's action as a device operation of its own (DeviceOperation::Run): it runs
+    // now, or right after a read-back pass, or is refused on the page's status line while
+    // another operation runs (false).
+    bool RunAction(const char* name, std::function<void()> action);
+    // The save button: CheckAndSave as an action.
+    void OnSave();
 
     // Captions of a select-all toggle button after it cleared or checked its group.
     struct ToggleCaptions {
@@ -103,5 +113,4 @@ private:
     static void SetCaption(QAbstractButton* button, const QString& caption);
 
     QTimer m_pollTimer;
-    bool m_pollRunning = false;
 };

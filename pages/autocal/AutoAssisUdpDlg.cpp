@@ -6,6 +6,7 @@
 #include "CMyListBox.h"
 #include "CUdpLink.h"
 #include "CodePage.h"
+#include "DeviceOperation.h"
 #include "IAutoCalHost.h"
 #include "MessageSeam.h"
 #include "RemoteCommand.h"
@@ -104,18 +105,25 @@ void AutoAssisUdpDlg::AddLines(const char* const* lines, int count)
         m_log->AddLine(QString::fromUtf8(lines[k]));
 }
 
-// Commands are not queued: one that arrives while another executes (its nested loops keep
-// the window responsive) is executed at once inside it, as the station sends the next
-// command only after the reply to the previous one.
+// A command is taken when it arrives (while the console is open and running) and executed
+// as a device operation of its own: one that arrives while another operation runs (a
+// command before it, a download, a message box of either) waits for its end, and every one
+// gets its reply in the order they came.
 void AutoAssisUdpDlg::OnDatagram()
 {
     if (!m_windowOpen || !m_running)
         return;
+    DeviceOperation::Queue(this, "station command",
+                           [this, text = m_host.UdpLink().receivedText] { ExecuteCommand(text); });
+}
+
+void AutoAssisUdpDlg::ExecuteCommand(const QString& text)
+{
     m_log->AddLine(QStringLiteral("收到命令"));
     m_fields->clear();
     AutoSetStep& command = ConfigData().remoteCommand;
-    if (!ParseRemoteCommand(ToAnsi(m_host.UdpLink().receivedText), command)) {
-        qCWarning(lcAutoCal).noquote() << "command not parsed:" << m_host.UdpLink().receivedText;
+    if (!ParseRemoteCommand(ToAnsi(text), command)) {
+        qCWarning(lcAutoCal).noquote() << "command not parsed:" << text;
         ShowMessage(this, kParseError, QStringLiteral("MyUdp"), MsgButtons::Ok, MsgIcon::Error);
         m_log->AddLine(kParseError);
         return;

@@ -4,6 +4,7 @@
 #include "AutoCalStatus.h"
 #include "CConfigXmlData.h"
 #include "CMyProgressCtrl.h"
+#include "DeviceOperation.h"
 #include "IAutoCalHost.h"
 #include "MessageSeam.h"
 
@@ -43,6 +44,9 @@ AutoAssistantDlg::AutoAssistantDlg(IAutoCalHost& host, QWidget* parent)
     connect(stop, &QPushButton::clicked, this, &AutoAssistantDlg::Stop);
     connect(runFromSelected, &QPushButton::clicked, this, &AutoAssistantDlg::RunFromSelected);
     connect(exit, &QPushButton::clicked, this, &AutoAssistantDlg::reject);
+    // "停止" and "退出" stay usable: they are how a running flow is ended.
+    for (QPushButton* button : {runAll, runFromSelected})
+        DeviceOperation::DisableWhileBusy(button);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_stepList, 0, 0, 1, 4);
@@ -91,14 +95,22 @@ int AutoAssistantDlg::SelectedRow() const
 void AutoAssistantDlg::RunAll()
 {
     if (!m_running)
-        Run(0, Origin::User);
+        RunForUser(0);
 }
 
 void AutoAssistantDlg::RunFromSelected()
 {
     const int row = SelectedRow();
     if (!m_running && row >= 0)
-        Run(row, Origin::User);
+        RunForUser(row);
+}
+
+// A run the user starts is one device operation from its first step to its last: no
+// station command or page action reaches the device between two steps.
+void AutoAssistantDlg::RunForUser(int first)
+{
+    if (!DeviceOperation::Run(this, "automatic calibration flow", [this, first] { Run(first, Origin::User); }))
+        SetStatus(DeviceOperation::BusyText());
 }
 
 void AutoAssistantDlg::StartAutoCal()
@@ -139,8 +151,6 @@ void AutoAssistantDlg::Run(int first, Origin origin)
         m_stepList->setCurrentRow(0);
 
     bool completed = true;
-    // The list is read afresh for every step: a start of communication while a step
-    // waits replaces it.
     for (int i = first; i < ConfigData().currentSteps.size(); ++i) {
         if (!RunStep(i, first)) {
             completed = false;

@@ -25,10 +25,12 @@ public:
     // Runs the whole flow for a StartAutoCali step: the host hears of a failure or a stop
     // as it happens, and of the end in every case. A run already in progress is not
     // started again inside itself (a flow that starts itself would never end): the
-    // request fails with status 3.
+    // request fails with status 3. The step's caller holds the device operation.
     void StartAutoCal();
 
     // "开始标定", "从当前开始", "停止"; ignored while a run is in progress, except "停止".
+    // A run started here is a device operation of its own, refused on the status line
+    // while another one runs.
     void RunAll();
     void RunFromSelected();
     void Stop();
@@ -40,6 +42,7 @@ private:
 
     void FillStepList();
     int SelectedRow() const;
+    void RunForUser(int first);
     void Run(int first, Origin origin);
     bool RunStep(int index, int first);
     void SetStatus(const QString& text);

@@ -3,6 +3,7 @@
 #include "AutoCalLog.h"
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
+#include "DeviceOperation.h"
 #include "FrameXmlReader.h"
 #include "IAutoCalHost.h"
 #include "LocalEntryFile.h"
@@ -71,6 +72,8 @@ AutoSetZorvMultimeterDlg::AutoSetZorvMultimeterDlg(IAutoCalHost& host, QWidget* 
     grid->addWidget(test, 4, 3);
     connect(start, &QPushButton::clicked, this, &AutoSetZorvMultimeterDlg::StartAutoCalibration);
     connect(test, &QPushButton::clicked, this, &AutoSetZorvMultimeterDlg::CommunicationTest);
+    for (QPushButton* button : {start, test})
+        DeviceOperation::DisableWhileBusy(button);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,7 +117,15 @@ void AutoSetZorvMultimeterDlg::LoadPortSettings(const QString& portTypeName)
     m_dataBits->setText(QString::asprintf("%d", m_portSettings.DataBits));
     m_parity->setText(m_portSettings.Parity);
     m_stopBits->setText(QString::asprintf("%d", m_portSettings.StopBits));
-    ListPorts();
+    // Listing opens every port with the meter's manager: not under a flow's meter reading
+    // (a step may show this page), but once the line is free.
+    DeviceOperation::Run(
+        this, "multimeter port listing",
+        [this] {
+            m_portCombo->clear();
+            ListPorts();
+        },
+        DeviceOperation::IfBusy::Wait);
 }
 
 void AutoSetZorvMultimeterDlg::ListPorts()
@@ -145,6 +156,11 @@ void AutoSetZorvMultimeterDlg::ListPorts()
 
 bool AutoSetZorvMultimeterDlg::CommunicationTest()
 {
+    const DeviceOperation test("multimeter communication test");
+    if (!test) {
+        DeviceOperation::ShowBusy(this);
+        return false;
+    }
     if (m_portCombo->currentText().isEmpty()) {
         ShowMessage(this, QStringLiteral("没有选定可用的串口"), QStringLiteral("error"));
         return false;
@@ -171,6 +187,11 @@ bool AutoSetZorvMultimeterDlg::CommunicationTest()
 
 void AutoSetZorvMultimeterDlg::StartAutoCalibration()
 {
+    // Refused before the test, which would ask whether to go on without it.
+    if (DeviceOperation::IsRunning()) {
+        DeviceOperation::ShowBusy(this);
+        return;
+    }
     if (!CommunicationTest()
         && ShowMessage(this, QStringLiteral("通讯测试未通过，此时运行自动标定流程可能会失败，是否继续？"),
                        QStringLiteral("info"), MsgButtons::YesNo, MsgIcon::Question)

@@ -17,7 +17,8 @@ public:
     explicit AutoSetZorvMultimeterDlg(IAutoCalHost& host, QWidget* parent = nullptr);
 
     // "通讯测试": opens the chosen port and takes one reading. On success the port stays
-    // open for the flows and is remembered in the local entry.
+    // open for the flows and is remembered in the local entry. A device operation of its
+    // own: refused with a message while another one runs.
     bool CommunicationTest();
     // "自动标定": the test first; when it fails the user decides whether to go on.
     void StartAutoCalibration();

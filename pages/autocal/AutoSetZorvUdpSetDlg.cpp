@@ -5,6 +5,7 @@
 #include "CIpAddressCtrl.h"
 #include "CUdpLink.h"
 #include "CodePage.h"
+#include "DeviceOperation.h"
 #include "CrtNumber.h"
 #include "IAutoCalHost.h"
 #include "LocalEntryFile.h"
@@ -88,6 +89,7 @@ AutoSetZorvUdpSetDlg::AutoSetZorvUdpSetDlg(IAutoCalHost& host, QWidget* parent) 
     layout->addWidget(texts, 1);
 
     connect(apply, &QPushButton::clicked, this, &AutoSetZorvUdpSetDlg::ApplySettings);
+    DeviceOperation::DisableWhileBusy(apply);
     connect(console, &QPushButton::clicked, this, [this] { m_host.ShowUdpAssistant(); });
     connect(send, &QPushButton::clicked, this, &AutoSetZorvUdpSetDlg::SendTestText);
     m_host.ConnectUdpReceived(this, [this] { ShowReceivedText(); });
@@ -111,6 +113,12 @@ void AutoSetZorvUdpSetDlg::ShowLinkSettings()
 
 void AutoSetZorvUdpSetDlg::ApplySettings()
 {
+    // A command of the station may still be running, its reply to go out over this socket.
+    const DeviceOperation reopen("new remote-control addresses", DeviceOperation::Kind::Replacing);
+    if (!reopen) {
+        DeviceOperation::ShowBusy(this);
+        return;
+    }
     const QString failed = QStringLiteral("IP、端口设置失败！");
     const int localPort = CrtToLong(m_myPort->text());
     const int remotePort = CrtToLong(m_stationPort->text());

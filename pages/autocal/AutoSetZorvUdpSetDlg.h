@@ -17,7 +17,8 @@ public:
     explicit AutoSetZorvUdpSetDlg(IAutoCalHost& host, QWidget* parent = nullptr);
 
     // "更改设置": re-opens the link with the addresses typed; they are remembered only
-    // when the link works with them.
+    // when the link works with them. Refused with a message while a device operation (a
+    // station command among them) runs.
     void ApplySettings();
     // "测试发送".
     void SendTestText();

@@ -2,6 +2,7 @@
 
 #include "AutoSetZorvMultimeterDlg.h"
 #include "AutoSetZorvUdpSetDlg.h"
+#include "DeviceOperation.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@ CAutoSetDlg::CAutoSetDlg(IAutoCalHost& host, QWidget* parent) : QWidget(parent),
 
 void CAutoSetDlg::CreatePanes()
 {
+    if (!DeviceOperation::MayReplace("the automatic calibration panes"))
+        return;
     DestroyPanes();
     m_multimeterPane = new AutoSetZorvMultimeterDlg(m_host, m_leftPlaceholder);
     m_leftPlaceholder->layout()->addWidget(m_multimeterPane);
@@ -37,8 +40,12 @@ void CAutoSetDlg::CreatePanes()
     m_rightPlaceholder->layout()->addWidget(m_udpSetPane);
 }
 
+// A multimeter test or a port listing of the pane may be waiting in a nested loop below:
+// the panes go only while no operation may use them.
 void CAutoSetDlg::DestroyPanes()
 {
+    if (!DeviceOperation::MayReplace("the automatic calibration panes"))
+        return;
     delete m_multimeterPane;
     m_multimeterPane = nullptr;
     delete m_udpSetPane;

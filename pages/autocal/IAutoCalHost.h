@@ -18,10 +18,11 @@ public:
 
     // Executes one step (of the current flow, or the remote command) and returns its
     // status code (AutoCalStatus.h); actions that return data set step.valueSend.
-    // Steps run nested event loops (waits, transactions), so windows stay responsive and
-    // their buttons, and further datagrams, are handled while a step runs.
+    // Steps run nested event loops (waits, transactions), so windows stay responsive while
+    // a step runs; the caller holds the device operation (DeviceOperation), so whatever
+    // would start another one meanwhile is refused or waits for the step's end.
     virtual int ExecuteStep(AutoSetStep& step) = 0;
-    // Ends a running Wait step at once (the assistant's stop button).
+    // Ends every running Wait step at once (the assistant's stop button).
     virtual void CancelWait() = 0;
 
     // How a run started by AutoAssistantDlg::StartAutoCal ends, for the StartAutoCali step.
@@ -35,7 +36,9 @@ public:
 
     virtual CCommManager& MeterManager() = 0;
     virtual CUdpLink& UdpLink() = 0;
-    // Calls handler whenever UdpLink().receivedText holds a new datagram of the station,
-    // until receiver is destroyed.
+    // Calls handler for every datagram of the station, one at a time, while
+    // UdpLink().receivedText holds it (CUdpLink::received), until receiver is destroyed.
+    // It may come while a device operation runs: a handler that would use a device line
+    // queues that work (DeviceOperation::Queue).
     virtual QMetaObject::Connection ConnectUdpReceived(QObject* receiver, std::function<void()> handler) = 0;
 };

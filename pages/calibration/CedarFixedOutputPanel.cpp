@@ -3,6 +3,7 @@
 #include "CCommManager.h"
 #include "CMySliderCtrl.h"
 #include "CrtNumber.h"
+#include "DeviceOperation.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,8 +37,12 @@ CedarFixedOutputPanel::CedarFixedOutputPanel(CCommManager* manager, QWidget* par
     grid->addWidget(outputButton, 2, 2);
     grid->addWidget(exitButton, 2, 3);
     connect(slider, &QSlider::valueChanged, this, &CedarFixedOutputPanel::ShowPosition);
-    connect(outputButton, &QPushButton::clicked, this, &CedarFixedOutputPanel::Output);
-    connect(exitButton, &QPushButton::clicked, this, &CedarFixedOutputPanel::ExitOutput);
+    connect(outputButton, &QPushButton::clicked, this,
+            [this] { RunAction("fixed output", &CedarFixedOutputPanel::Output); });
+    connect(exitButton, &QPushButton::clicked, this,
+            [this] { RunAction("leave fixed output", &CedarFixedOutputPanel::ExitOutput); });
+    for (QPushButton* button : {outputButton, exitButton})
+        DeviceOperation::DisableWhileBusy(button);
     ShowPosition(slider->value());
 }
 
@@ -57,4 +62,10 @@ bool CedarFixedOutputPanel::Output()
 bool CedarFixedOutputPanel::ExitOutput()
 {
     return m_manager->WriteCedarByte(0, kLeaveCommand, 0);
+}
+
+void CedarFixedOutputPanel::RunAction(const char* name, bool (CedarFixedOutputPanel::*action)())
+{
+    if (!DeviceOperation::Run(this, name, [this, action] { (this->*action)(); }))
+        DeviceOperation::ShowBusy(this);
 }

@@ -29,5 +29,9 @@ public:
     bool ExitOutput();
 
 private:
+    // A button's action as a device operation of its own; refused with a message while
+    // another one runs (the buttons are disabled then).
+    void RunAction(const char* name, bool (CedarFixedOutputPanel::*action)());
+
     CCommManager* m_manager;
 };

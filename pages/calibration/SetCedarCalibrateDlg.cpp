@@ -8,6 +8,7 @@
 #include "CedarFixedOutputPanel.h"
 #include "CrtNumber.h"
 #include "CalibrationLog.h"
+#include "DeviceOperation.h"
 #include "KeyFilter.h"
 
 #include <QCheckBox>
@@ -287,6 +288,7 @@ QGroupBox* SetCedarCalibrateDlg::BuildReadBackGroup(bool hasMillivolt)
     selectVariablesButton = new QPushButton(QStringLiteral("全部选中"), group);
     grid->addWidget(selectVariablesButton, grid->rowCount(), 0, 1, 3);
     connect(selectVariablesButton, &QPushButton::clicked, this, &SetCedarCalibrateDlg::OnSelectVariables);
+    DeviceOperation::DisableWhileBusy(selectVariablesButton);
     return group;
 }
 
@@ -307,7 +309,9 @@ QWidget* SetCedarCalibrateDlg::BuildFooter()
     feedback.progressCtrl = progress;
     feedback.statusCtrl = status;
     connect(selectPointsButton, &QPushButton::clicked, this, &SetCedarCalibrateDlg::OnSelectPoints);
-    connect(saveButton, &QPushButton::clicked, this, &CMySettingDlgST::CheckAndSave);
+    connect(saveButton, &QPushButton::clicked, this, &CMySettingDlgST::OnSave);
+    for (QPushButton* button : {selectPointsButton, saveButton})
+        DeviceOperation::DisableWhileBusy(button);
     return footer;
 }
 
@@ -332,7 +336,8 @@ QPushButton* SetCedarCalibrateDlg::AddPointRow(QGridLayout* grid, CSetObjProcess
         button = new QPushButton(Utf8(buttonCaption), area);
         point.actionButton = button;
         grid->addWidget(button, row, 3);
-        connect(button, &QPushButton::clicked, this, [this, &point] { point.Calibrate(manager); });
+        connect(button, &QPushButton::clicked, this,
+                [this, &point] { RunAction("calibration", [this, &point] { point.Calibrate(manager); }); });
     }
     connect(point.labelCheck, &QCheckBox::toggled, this, [&point](bool checked) { point.EnableObj(checked); });
     return button;
@@ -367,14 +372,20 @@ void SetCedarCalibrateDlg::OnOutputTypeChanged(int index)
     m_button20mA->setText(voltage ? QStringLiteral("10V") : QStringLiteral("20mA"));
 }
 
+// The ticks decide what a save writes and a pass reads: not changed under a running one.
 void SetCedarCalibrateDlg::OnSelectPoints()
 {
-    TogglePoints(s_selectAllPoints, selectPointsButton, {QStringLiteral("全不选"), QStringLiteral("全部选中")});
+    RunAction("select toggle", [this] {
+        TogglePoints(s_selectAllPoints, selectPointsButton, {QStringLiteral("全不选"), QStringLiteral("全部选中")});
+    });
 }
 
 void SetCedarCalibrateDlg::OnSelectVariables()
 {
-    ToggleVariables(s_selectAllVariables, selectVariablesButton, {QStringLiteral("全部选中"), QStringLiteral("全不选")});
+    RunAction("select toggle", [this] {
+        ToggleVariables(s_selectAllVariables, selectVariablesButton,
+                        {QStringLiteral("全部选中"), QStringLiteral("全不选")});
+    });
 }
 
 void SetCedarCalibrateDlg::UploadVariablesAgain()

@@ -4,6 +4,7 @@
 #include "CMySettingDlgST.h"
 #include "CalibrationLog.h"
 #include "CalibrationPageTable.h"
+#include "DeviceOperation.h"
 
 #include <QVBoxLayout>
 
@@ -29,6 +30,8 @@ void SettingDlg::ClearModelPages()
 
 void SettingDlg::ShowCalibrationPage()
 {
+    if (!DeviceOperation::MayReplace("the calibration page"))
+        return;
     CloseCalibrationPage();
     const QString& name = ConfigData().currentModel.typeDlgSetCalibrate;
     const CalibrationPageBinding* binding = FindCalibrationPage(name);
@@ -45,10 +48,12 @@ void SettingDlg::ShowCalibrationPage()
 
 void SettingDlg::CloseCalibrationPage()
 {
-    if (!m_currentPage)
+    // A save, a calibration or a read-back pass of the page may wait for the device in a
+    // nested loop below, and a nested loop deletes what was deleted later as well: the
+    // page goes only while no operation uses it.
+    if (!m_currentPage || !DeviceOperation::MayReplace("the calibration page"))
         return;
-    // Hidden at once (its read-back stops); deleted once control is back in the event loop,
-    // so that a device wait of the page still on the stack never returns into a dead page.
+    // Hidden at once (its read-back stops); deleted once control is back in the event loop.
     m_currentPage->hide();
     m_placeholder->layout()->removeWidget(m_currentPage);
     m_currentPage->deleteLater();

@@ -21,7 +21,8 @@ public:
     void ClearModelPages() override;
 
     // Builds and shows the page of the current model; a model whose binding name selects no
-    // page leaves the workspace empty. A page still shown is closed first.
+    // page leaves the workspace empty. A page still shown is closed first. Neither happens
+    // while a device operation may use the page (DeviceOperation::MayReplace).
     virtual void ShowCalibrationPage();
     virtual void CloseCalibrationPage();
 

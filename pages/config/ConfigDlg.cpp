@@ -6,6 +6,7 @@
 #include "CMyProgressCtrl.h"
 #include "CMyTabCtrl.h"
 #include "ConfigPagesLog.h"
+#include "DeviceOperation.h"
 #include "FileDialogSeam.h"
 #include "GraduationOfFile.h"
 #include "Language.h"
@@ -56,26 +57,6 @@ bool OffersDefaultParameters(const ModelVersionRecord& model)
 }
 
 } // namespace
-
-// Upload, Download, Save and Open stay disabled while one of the operations runs, so that
-// no second one starts from them while the first waits for the device; they come back on
-// every way out.
-class ConfigDlg::BusyButtons {
-public:
-    explicit BusyButtons(ConfigDlg& workspace) : m_workspace(workspace) { Enable(false); }
-    ~BusyButtons() { Enable(true); }
-    BusyButtons(const BusyButtons&) = delete;
-    BusyButtons& operator=(const BusyButtons&) = delete;
-
-private:
-    void Enable(bool enable)
-    {
-        for (QPushButton* button : {m_workspace.m_upload, m_workspace.m_download, m_workspace.m_save, m_workspace.m_open})
-            button->setEnabled(enable);
-    }
-
-    ConfigDlg& m_workspace;
-};
 
 ConfigDlg::ConfigDlg(CCommManager* device, QWidget* parent, std::span<const ConfigPageBinding> bindings)
     : QWidget(parent), m_device(device), m_bindings(bindings)
@@ -135,6 +116,10 @@ void ConfigDlg::CreateControls()
     connect(m_default, &QPushButton::clicked, this, &ConfigDlg::OnDefault);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnTreeSelection(current); });
+    // While any device operation runs, none of these starts another one or changes the
+    // values and ticks the running one works on.
+    for (QPushButton* button : {m_upload, m_download, m_save, m_open, m_select, m_default})
+        DeviceOperation::DisableWhileBusy(button);
 }
 
 void ConfigDlg::SetCaptions()
@@ -166,10 +151,11 @@ void ConfigDlg::ClearModelPages()
 
 bool ConfigDlg::BuildPages()
 {
+    // Pages left from an earlier model would otherwise stay behind the new ones.
+    if (!ClearPages())
+        return false;
     const ModelVersionRecord& model = ConfigData().currentModel;
     m_default->setVisible(OffersDefaultParameters(model));
-    // Pages left from an earlier model would otherwise stay behind the new ones.
-    ClearPages();
     for (QString ModelVersionRecord::*position : kPagePositions)
         CreatePage(position);
     for (CMyDlgST* page : std::as_const(m_pages)) {
@@ -219,6 +205,8 @@ void ConfigDlg::AddTreeBranch(CMyDlgST& page)
 
 bool ConfigDlg::ClearPages()
 {
+    if (!DeviceOperation::MayReplace("the configuration pages"))
+        return false;
     {
         const QSignalBlocker quiet(m_tree);
         m_tree->clear();
@@ -374,26 +362,37 @@ CConfigObjProcess* ConfigDlg::FindObject(const QString& key) const
     return found;
 }
 
+// The buttons' actions each run as a device operation of their own; one asked for while
+// another operation runs is refused on the status line.
+void ConfigDlg::RunAction(const char* name, std::function<void()> action)
+{
+    if (!DeviceOperation::Run(this, name, std::move(action)))
+        SetStatus(DeviceOperation::BusyText());
+}
+
 void ConfigDlg::OnUpload()
 {
-    const BusyButtons busy(*this);
-    UploadAllPages();
+    RunAction("configuration upload", [this] { UploadAllPages(); });
 }
 
 void ConfigDlg::OnDownload()
 {
-    const BusyButtons busy(*this);
-    if (CheckAllPages())
-        DownloadAllPages();
+    RunAction("configuration download", [this] {
+        if (CheckAllPages())
+            DownloadAllPages();
+    });
 }
 
+// The ticks decide what an upload or download walks over: not changed under a running one.
 void ConfigDlg::OnSelectToggle()
 {
-    const bool tick = !m_nextSelectsNone;
-    for (CMyDlgST* page : std::as_const(m_pages))
-        page->CheckAllBoxes(tick);
-    m_nextSelectsNone = !m_nextSelectsNone;
-    UpdateSelectCaption();
+    RunAction("select toggle", [this] {
+        const bool tick = !m_nextSelectsNone;
+        for (CMyDlgST* page : std::as_const(m_pages))
+            page->CheckAllBoxes(tick);
+        m_nextSelectsNone = !m_nextSelectsNone;
+        UpdateSelectCaption();
+    });
 }
 
 QString ConfigDlg::ChooseSavePath()
@@ -421,7 +420,11 @@ ParameterFileRecord ConfigDlg::CollectParameters() const
 
 void ConfigDlg::OnSave()
 {
-    const BusyButtons busy(*this);
+    RunAction("parameter file save", [this] { SaveParameterFile(); });
+}
+
+void ConfigDlg::SaveParameterFile()
+{
     const QString path = ChooseSavePath();
     if (path.isEmpty())
         return;
@@ -442,7 +445,11 @@ void ConfigDlg::OnSave()
 
 void ConfigDlg::OnOpen()
 {
-    const BusyButtons busy(*this);
+    RunAction("parameter file open", [this] { OpenParameterFile(); });
+}
+
+void ConfigDlg::OpenParameterFile()
+{
     const QString path = GetOpenFilePath(window(), Tr("Open File", "打开文件"), QDir::currentPath(),
                                          QStringLiteral("*.xml"));
     if (path.isEmpty())
@@ -467,8 +474,12 @@ void ConfigDlg::OnOpen()
 
 void ConfigDlg::OnDefault()
 {
+    RunAction("default parameters", [this] { ApplyDefaultParameters(); });
+}
+
+void ConfigDlg::ApplyDefaultParameters()
+{
     const QString path = DefaultParameterFilePath(ConfigData().currentModel.SMapleZorv.inputType);
-    const BusyButtons busy(*this);
     ParameterFileRecord file;
     if (path.isEmpty() || !ReadParameterFile(path, file)) {
         ShowMessage(window(),

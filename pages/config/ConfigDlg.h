@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class CCommManager;
 class CConfigObjProcess;
 class CMyDlgST;
@@ -37,9 +39,10 @@ public:
     void ClearModelPages() override;
 
     // Creates the pages that the current model's binding names select, with their tree
-    // branches. Always true.
+    // branches. False, changing nothing, while a device operation uses the pages.
     bool BuildPages();
-    // Removes every tree node and every page. Always true.
+    // Removes every tree node and every page. False, changing nothing, while a device
+    // operation uses them.
     bool ClearPages();
 
     // Each page's UploadAll in order; stops at the first page that fails.
@@ -59,7 +62,8 @@ public:
     // page, a later page's winning over an earlier one's; null when no page has it.
     CConfigObjProcess* FindObject(const QString& key) const;
 
-    // The buttons' actions.
+    // The buttons' actions; each is a device operation, refused on the status line while
+    // another one runs (the buttons are disabled then).
     void OnUpload();
     void OnDownload();
     void OnSave();
@@ -84,8 +88,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    class BusyButtons;
-
+    void RunAction(const char* name, std::function<void()> action);
+    void SaveParameterFile();
+    void OpenParameterFile();
+    void ApplyDefaultParameters();
     void CreateControls();
     void SetCaptions();
     void UpdateSelectCaption();

@@ -425,7 +425,7 @@ TEST_F(ModelSelection, DeviceRefusedByTheFeatureKeepsTheWindowLockedAndTheEntryU
     SimulatedLine& device = Plug(6, std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>()));
     device.WithEngine([](DeviceEngine& engine) { engine.SetFault({Fault::NoReply, 0, 0}, nullptr); });
     CreatePage();
-    // A second start asked for while the device is being waited for.
+    // A second start asked for while the device is being waited for is refused, and says so.
     bool secondStart = true;
     bool pageTookInput = true;
     QTimer::singleShot(50, page, [&] {
@@ -436,7 +436,8 @@ TEST_F(ModelSelection, DeviceRefusedByTheFeatureKeepsTheWindowLockedAndTheEntryU
     EXPECT_FALSE(secondStart);
     EXPECT_FALSE(pageTookInput);
     EXPECT_TRUE(page->isEnabled());
-    EXPECT_EQ(messages.Texts(), QStringList({"error|Communication failure",
+    EXPECT_EQ(messages.Texts(), QStringList({"Info|Another device operation is running, please wait",
+                                             "error|Communication failure",
                                              "Info|Please check the wiring and select correct model series"}));
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(tab->locked);

@@ -98,6 +98,22 @@ TEST_F(StepExecution, WaitEndsByItsTimeOrAtOnceWhenCancelled)
     EXPECT_LT(clock.elapsed(), 60000);
 }
 
+// A Wait that runs inside another one's loop holds the outer one until it returns: the
+// stop button ends both.
+TEST_F(StepExecution, CancellingEndsEveryRunningWait)
+{
+    int innerCode = 0;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTimer::singleShot(20, &dialog, [this] { dialog.CancelWait(); });
+        innerCode = Run(Step("Null", "Wait", "", "20000"));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Run(Step("Null", "Wait", "", "20000")), 1);
+    EXPECT_EQ(innerCode, 1);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
 TEST_F(StepExecution, DI610VOveGoesToTheStation)
 {
     QUdpSocket station;

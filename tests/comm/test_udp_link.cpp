@@ -1,10 +1,11 @@
 // The UDP link over the loopback interface, with a test station socket.
 #include "CUdpLink.h"
+#include "DeviceOperation.h"
 #include "CodePage.h"
 #include "Language.h"
 #include "MessageRecorder.h"
 
-#include <QSignalSpy>
+#include <QTest>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
@@ -30,15 +31,24 @@ protected:
         link.remotePort = station.localPort();
         link.localPort = FreePort();
         ASSERT_TRUE(link.Open());
+        QObject::connect(&link, &CUdpLink::received, [this] { texts.append(link.receivedText); });
     }
     void TearDown() override { g_strLanguage.clear(); }
 
-    // Sends a datagram from socket to the link and waits until the link reports it.
+    void Send(QUdpSocket& from, const QByteArray& datagram)
+    {
+        from.writeDatagram(datagram, kLoopback, static_cast<quint16>(link.localPort));
+    }
+    // Sends a datagram from socket to the link and waits until the link passes it on.
     bool Deliver(QUdpSocket& from, const QByteArray& datagram)
     {
-        QSignalSpy readable(&link, &CUdpLink::readable);
-        from.writeDatagram(datagram, kLoopback, static_cast<quint16>(link.localPort));
-        return readable.wait(2000);
+        const qsizetype before = texts.size();
+        Send(from, datagram);
+        return WaitForTexts(before + 1);
+    }
+    bool WaitForTexts(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return texts.size() >= count; }, 5000);
     }
 
     QByteArray StationReceives()
@@ -53,6 +63,7 @@ protected:
     MessageRecorder messages;
     QUdpSocket station;
     CUdpLink link;
+    QStringList texts;  // receivedText at every `received`
 };
 } // namespace
 
@@ -71,8 +82,7 @@ TEST_F(UdpLinkTest, ReceivesTextUpToTheFirstZeroAndAtMost1000Bytes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Deliver(station, c.datagram));
-        ASSERT_TRUE(link.Receive());
-        EXPECT_EQ(link.receivedText, c.text);
+        EXPECT_EQ(texts.last(), c.text);
     }
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
@@ -82,27 +92,22 @@ TEST_F(UdpLinkTest, RepliesGoToTheConfiguredStationWhateverPortTheCommandCameFro
     QUdpSocket otherPort; // the station's address, another port
     ASSERT_TRUE(otherPort.bind(kLoopback, 0));
     ASSERT_TRUE(Deliver(otherPort, "command"));
-    ASSERT_TRUE(link.Receive());
     link.sendText = "reply";
     link.Send();
     EXPECT_EQ(StationReceives(), QByteArray("reply"));
     EXPECT_FALSE(otherPort.hasPendingDatagrams());
 }
 
-TEST_F(UdpLinkTest, DatagramsFromOtherAddressesAreDropped)
+TEST_F(UdpLinkTest, DatagramsFromOtherAddressesAreDroppedAndTheNextOneStillComes)
 {
-    link.remoteAddress = QStringLiteral("192.0.2.1"); // a station that is not this machine; nothing is sent to it
-    link.receivedText = QStringLiteral("before");
-    ASSERT_TRUE(Deliver(station, "<Command>Start</Command>"));
-    EXPECT_FALSE(link.Receive());
-    EXPECT_EQ(link.receivedText, QStringLiteral("before"));
+    QUdpSocket stranger; // another machine on the network, as far as the link can tell
+    ASSERT_TRUE(stranger.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    Send(stranger, "<Command>Start</Command>");
+    QTest::qWait(50);
+    ASSERT_TRUE(Deliver(station, "station"));
+    QTest::qWait(50);
+    EXPECT_EQ(texts, QStringList{"station"});
     EXPECT_TRUE(messages.Texts().isEmpty());
-}
-
-TEST_F(UdpLinkTest, ReceiveWithoutADatagramFailsWithItsMessage)
-{
-    EXPECT_FALSE(link.Receive());
-    EXPECT_EQ(messages.Texts(), QStringList{"udpComm|Fail to receive data！"});
 }
 
 TEST_F(UdpLinkTest, PortInUseFailsToBindAndAFreeOneWorksAfterwards)
@@ -121,17 +126,25 @@ TEST_F(UdpLinkTest, PortInUseFailsToBindAndAFreeOneWorksAfterwards)
     EXPECT_TRUE(link.Open()); // re-opening on its own port releases it first
 }
 
-TEST_F(UdpLinkTest, EveryDatagramOfABurstIsReported)
+// All that waits is read at one notification and passed on afterwards, in order.
+TEST_F(UdpLinkTest, EveryDatagramOfABurstIsPassedOnInOrder)
 {
-    QStringList texts;
-    QObject::connect(&link, &CUdpLink::readable, [&] {
-        if (link.Receive())
-            texts.append(link.receivedText);
-    });
     for (const char* text : {"one", "two", "three"})
-        station.writeDatagram(text, kLoopback, static_cast<quint16>(link.localPort));
-    QSignalSpy readable(&link, &CUdpLink::readable);
-    while (texts.size() < 3 && readable.wait(1000)) {
-    }
+        Send(station, text);
+    ASSERT_TRUE(WaitForTexts(3));
     EXPECT_EQ(texts, (QStringList{"one", "two", "three"}));
+}
+
+TEST_F(UdpLinkTest, TheSocketIsNotReplacedWhileAnOperationRuns)
+{
+    {
+        const DeviceOperation command("station command");
+        EXPECT_FALSE(link.Open());
+    }
+    ASSERT_TRUE(Deliver(station, "still listening")) << "the old socket is kept";
+    {
+        const DeviceOperation newAddresses("new addresses", DeviceOperation::Kind::Replacing);
+        EXPECT_TRUE(link.Open());
+    }
+    ASSERT_TRUE(Deliver(station, "new socket"));
 }

@@ -20,7 +20,7 @@
 namespace autocal_test {
 
 // Records what the windows ask; steps run through a replaceable runner. Datagrams of the
-// link reach the windows as the main window passes them on: Receive, then the signal.
+// link reach the windows as the main window passes them on.
 class FakeAutoCalHost : public QObject, public IAutoCalHost {
     Q_OBJECT
 public:
@@ -28,10 +28,7 @@ public:
     {
         meter.SetOwner(&window);
         link.SetOwner(&window);
-        connect(&link, &CUdpLink::readable, this, [this] {
-            if (link.Receive())
-                emit udpDatagramReceived();
-        });
+        connect(&link, &CUdpLink::received, this, &FakeAutoCalHost::udpDatagramReceived);
     }
 
     int ExecuteStep(AutoSetStep& step) override

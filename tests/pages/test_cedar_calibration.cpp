@@ -5,6 +5,7 @@
 #include "CConfigXmlData.h"
 #include "CMySliderCtrl.h"
 #include "CedarFixedOutputPanel.h"
+#include "DeviceOperation.h"
 #include "Language.h"
 #include "SetCedarCalibrateDlg.h"
 
@@ -263,6 +264,28 @@ TEST_F(CedarCalibration, FixedOutputPanel)
     panel.outputButton->click();
     panel.exitButton->click();
     EXPECT_EQ(TakeRequests(), (QList<DeviceFields>{FloatRequest(57, 0, 12.0f), FloatRequest(57, 0, 0.0f), Request(0, 0)}));
+}
+
+// While another operation holds the line (a station's step, a download), the page's
+// buttons that would start one are shut out, a calibration asked for is refused on the
+// status line, and nothing reaches the device.
+TEST_F(CedarCalibration, ButtonsGiveWayToARunningOperation)
+{
+    SetCedarCalibrateDlg& page = Page();
+    CedarFixedOutputPanel& panel = *page.fixedOutput;
+    const QList<QPushButton*> shutOut{page.saveButton, page.selectPointsButton, page.selectVariablesButton,
+                                      panel.outputButton, panel.exitButton};
+    {
+        const DeviceOperation step("station command");
+        for (QPushButton* button : shutOut)
+            EXPECT_FALSE(button->isEnabled()) << qPrintable(button->text());
+        ASSERT_TRUE(page.caliRtd.actionButton->isEnabled()) << "a ticked point's button follows its tick box";
+        page.caliRtd.actionButton->click();
+        EXPECT_EQ(page.feedback.statusCtrl->text(), QStringLiteral("Another device operation is running, please wait"));
+    }
+    for (QPushButton* button : shutOut)
+        EXPECT_TRUE(button->isEnabled()) << qPrintable(button->text());
+    EXPECT_TRUE(TakeRequests().isEmpty());
 }
 
 TEST_F(CedarCalibration, SavingOnlyTheDiagnosisSwitchOpensTheDiagnosis)

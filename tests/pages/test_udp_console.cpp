@@ -3,14 +3,19 @@
 #include "AutoAssisUdpDlg.h"
 #include "CMyListBox.h"
 #include "CodePage.h"
+#include "DeviceOperation.h"
 #include "MessageRecorder.h"
 #include "test_autocal_fake_host.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +38,32 @@ QStringList Lines(const QListWidget& list)
     return lines;
 }
 
+// A person who reads a message box for a while: the box's event loop runs meanwhile, as in
+// the real program, and `whileShown` acts during the first one.
+class SlowReader : public IMessagePresenter {
+public:
+    SlowReader(IMessagePresenter& recorder, std::function<void()> whileShown)
+        : m_recorder(recorder), m_whileShown(std::move(whileShown)), m_previous(SetMessagePresenter(this))
+    {
+    }
+    ~SlowReader() override { SetMessagePresenter(m_previous); }
+    SlowReader(const SlowReader&) = delete;
+    SlowReader& operator=(const SlowReader&) = delete;
+
+    MsgAnswer Present(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons,
+                      MsgIcon icon) override
+    {
+        if (auto whileShown = std::exchange(m_whileShown, nullptr))
+            whileShown();
+        return m_recorder.Present(owner, text, caption, buttons, icon);
+    }
+
+private:
+    IMessagePresenter& m_recorder;
+    std::function<void()> m_whileShown;
+    IMessagePresenter* m_previous;
+};
+
 const QStringList kStartLines{"插入栓注水...完成", "进行神经连接...完成", "思考形态设定为火星文", "作战控制连线已完成！",
                               "待命..."};
 const QStringList kStopLines{"作战终了...", "已断开控制连线", "德玛西亚万岁！"};
@@ -49,17 +80,18 @@ protected:
         console = new AutoAssisUdpDlg(host, &host.window);
     }
 
-    // The station sends a datagram; returns once the main window has passed it on.
+    // The station sends a datagram; returns once the main window has passed it on and the
+    // console has done with it.
     void Deliver(const QByteArray& datagram)
     {
         QSignalSpy passedOn(&host, &FakeAutoCalHost::udpDatagramReceived);
         station.writeDatagram(datagram, kLoopback, static_cast<quint16>(host.link.localPort));
         ASSERT_TRUE(passedOn.wait(5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return DeviceOperation::IsIdle(); }, 5000));
     }
     QString StationReceives()
     {
-        if (!station.hasPendingDatagrams())
-            station.waitForReadyRead(5000);
+        QTest::qWaitFor([this] { return station.hasPendingDatagrams(); }, 5000);
         QByteArray datagram(2000, '\0');
         const qint64 size = station.readDatagram(datagram.data(), datagram.size());
         return FromAnsi(datagram.left(std::max<qint64>(size, 0)));
@@ -162,6 +194,44 @@ TEST_F(UdpConsoleTest, AnUnreadableCommandIsReportedAndNotAnswered)
     Deliver("<Step><CommandStr>second</CommandStr></Step>");
     EXPECT_TRUE(StationReceives().contains(QStringLiteral("<CommandStr>second</CommandStr>")))
         << "the first reply the station gets is that of the second command";
+}
+
+// A failure box of one command (a failed step, an unreadable command) stays open while the
+// station sends more: they wait for the box and are then answered in order.
+TEST_F(UdpConsoleTest, CommandsSentWhileAFailureIsShownAreAnsweredAfterItInOrder)
+{
+    struct Case {
+        const char* name;
+        QByteArray first;
+        QStringList replies;
+    };
+    const Case cases[] = {
+        {"failed step", "<Step><CommandStr>first</CommandStr></Step>", {"first", "second", "third"}},
+        {"unreadable command", "<Step><CommandStr>first", {"second", "third"}},
+    };
+    host.runner = [](AutoSetStep& step) { return step.CommandStr == QStringLiteral("first") ? 6 : kStepDone; };
+    OpenAndStart();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.executed.clear();
+        qsizetype executedWhileShown = -1;
+        SlowReader reader(messages, [&] {
+            for (const char* label : {"second", "third"})
+                station.writeDatagram(QByteArrayLiteral("<Step><CommandStr>") + label + "</CommandStr></Step>",
+                                      kLoopback, static_cast<quint16>(host.link.localPort));
+            QTest::qWait(100);
+            executedWhileShown = host.executed.size();
+        });
+        Deliver(c.first);
+        QStringList replies;
+        for (qsizetype k = 0; k < c.replies.size(); ++k) {
+            const QString reply = StationReceives();
+            const qsizetype start = reply.indexOf(QStringLiteral("<CommandStr>")) + 12;
+            replies << reply.mid(start, reply.indexOf(QStringLiteral("</CommandStr>")) - start);
+        }
+        EXPECT_EQ(replies, c.replies);
+        EXPECT_EQ(executedWhileShown, c.replies.size() - 2) << "nothing ran while the box was open";
+    }
 }
 
 TEST_F(UdpConsoleTest, DatagramsAreIgnoredUnlessRunningAndOpenAndReopeningKeepsRunning)

@@ -1,5 +1,6 @@
 #include "CColorButton.h"
 #include "CMyProgressCtrl.h"
+#include "DeviceOperation.h"
 #include "MessageRecorder.h"
 #include "ParamFakes.h"
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,9 +22,12 @@ public:
     PolledVariable(QStringList& calls, const QString& key, const CMySettingDlgST& page)
         : FakeParam(calls, key), m_page(page) {}
     bool timerRanDuringRead = false;
+    std::function<void()> onUpload;  // what the user does while the value is read
     bool Upload(CCommManager* manager) override
     {
         timerRanDuringRead = timerRanDuringRead || m_page.IsPolling();
+        if (onUpload)
+            onUpload();
         return FakeParam::Upload(manager);
     }
 
@@ -138,6 +143,36 @@ TEST_F(SettingPageFixture, PollingRunsWhileShownAndNeverDuringARead)
     EXPECT_FALSE(page.IsPolling());
     page.OnPollTimer();  // a tick that was already queued: reads, but does not restart
     EXPECT_FALSE(page.IsPolling());
+}
+
+// Another operation holds the line (a download, a station's step): the pass reads nothing
+// and the timer goes on; an action of the page is refused on its status line, and one asked
+// for during the page's own pass runs right after it.
+TEST_F(SettingPageFixture, PollingAndActionsGiveWayToTheRunningOperation)
+{
+    LanguageScope english("English");
+    AddPoints(1);
+    AddVariables(1);
+    page.CheckPoints(page.pointsInfo, true);
+    page.CheckVariables(page.variablesInfo, true);
+    page.show();
+    {
+        const DeviceOperation download("download");
+        page.OnPollTimer();
+        EXPECT_TRUE(calls.isEmpty()) << "the tick is skipped";
+        EXPECT_TRUE(page.IsPolling()) << "and the next one comes";
+        EXPECT_FALSE(page.RunAction("save", [this] { page.CheckAndSave(); }));
+        EXPECT_EQ(status.text(), QStringLiteral("Another device operation is running, please wait"));
+    }
+    EXPECT_TRUE(calls.isEmpty()) << "a refused action is not run later";
+
+    variables[0]->onUpload = [this] { page.OnSave(); };
+    page.OnPollTimer();
+    EXPECT_EQ(calls, QStringList{"upload Get0"}) << "the save waits for the end of the pass";
+    variables[0]->onUpload = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, 5000));
+    EXPECT_EQ(calls, (QStringList{"upload Get0", "save Cali0"}));
+    EXPECT_EQ(status.text(), QStringLiteral("Save Calibration Data Complete!"));
 }
 
 TEST_F(SettingPageFixture, CheckRefusesAndNamesTheFailingPoint)
