@@ -42,14 +42,14 @@ public:
     // Resistance coefficient, measured with the 300.1 Ω reference resistor connected.
     class CObjCaliRtd : public CedarFloatPoint {
     public:
-        CObjCaliRtd() : CedarFloatPoint(74, &SCedarBlock::CaliLimitRtdMax, &SCedarBlock::CaliLimitRtdMin) {}
+        CObjCaliRtd() : CedarFloatPoint(74, {&SCedarBlock::CaliLimitRtdMax, &SCedarBlock::CaliLimitRtdMin}) {}
         bool Calibrate(CCommManager* manager) override;
     };
 
     // Millivolt coefficient, measured with 100 mV applied.
     class CObjCaliMV : public CedarFloatPoint {
     public:
-        CObjCaliMV() : CedarFloatPoint(66, &SCedarBlock::CaliLimitMVMax, &SCedarBlock::CaliLimitMVMin) {}
+        CObjCaliMV() : CedarFloatPoint(66, {&SCedarBlock::CaliLimitMVMax, &SCedarBlock::CaliLimitMVMin}) {}
         bool Calibrate(CCommManager* manager) override;
     };
 
@@ -57,7 +57,7 @@ public:
     class CObjCaliMasterVCC12V : public CedarFloatPoint {
     public:
         CObjCaliMasterVCC12V()
-            : CedarFloatPoint(90, &SCedarBlock::CaliLimitVcc12VMax, &SCedarBlock::CaliLimitVcc12VMin)
+            : CedarFloatPoint(90, {&SCedarBlock::CaliLimitVcc12VMax, &SCedarBlock::CaliLimitVcc12VMin})
         {
         }
         bool Calibrate(CCommManager* manager) override;
@@ -65,7 +65,10 @@ public:
 
     class CObjCaliMasterVCC3V : public CedarFloatPoint {
     public:
-        CObjCaliMasterVCC3V() : CedarFloatPoint(94, &SCedarBlock::CaliLimitVcc3VMax, &SCedarBlock::CaliLimitVcc3VMin) {}
+        CObjCaliMasterVCC3V()
+            : CedarFloatPoint(94, {&SCedarBlock::CaliLimitVcc3VMax, &SCedarBlock::CaliLimitVcc3VMin})
+        {
+        }
         bool Calibrate(CCommManager* manager) override;
     };
 
@@ -94,12 +97,18 @@ public:
 
     class CObjCali4mA : public CedarOutputPoint {
     public:
-        CObjCali4mA() : CedarOutputPoint({55, 110, 18}, &SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin) {}
+        CObjCali4mA()
+            : CedarOutputPoint({55, 110, 18}, {&SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin})
+        {
+        }
     };
 
     class CObjCali20mA : public CedarOutputPoint {
     public:
-        CObjCali20mA() : CedarOutputPoint({56, 110, 22}, &SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin) {}
+        CObjCali20mA()
+            : CedarOutputPoint({56, 110, 22}, {&SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin})
+        {
+        }
     };
 
     // Switches the device's internal diagnosis on whenever the page saves with it ticked.
