@@ -5,7 +5,7 @@
 #include "CConfigXmlData.h"
 #include "CMyProgressCtrl.h"
 #include "CedarCodes.h"
-#include "CedarFixedOutputPanel.h"
+#include "FixedOutputPanel.h"
 #include "CrtNumber.h"
 #include "CalibrationLog.h"
 #include "DeviceOperation.h"
@@ -195,7 +195,7 @@ SetCedarCalibrateDlg::SetCedarCalibrateDlg(CCommManager* manager, QWidget* paren
     points->addStretch();
     auto* values = new QVBoxLayout;
     values->addWidget(BuildReadBackGroup(hasMillivolt));
-    fixedOutput = new CedarFixedOutputPanel(manager, this);
+    fixedOutput = new FixedOutputPanel(manager, FixedOutputCommands::Cedar(), this);
     values->addWidget(fixedOutput);
     values->addStretch();
     auto* columns = new QHBoxLayout;

@@ -9,8 +9,8 @@
 
 #include <QString>
 
-class CedarFixedOutputPanel;
 class CObjEditProcess;
+class FixedOutputPanel;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -189,7 +189,7 @@ public:
 
     // The page's own controls besides those of the points and read-back values.
     QComboBox* outputTypeCombo = nullptr;
-    CedarFixedOutputPanel* fixedOutput = nullptr;
+    FixedOutputPanel* fixedOutput = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* selectPointsButton = nullptr;
     QPushButton* selectVariablesButton = nullptr;
