@@ -1,6 +1,7 @@
 #include "CMySettingDlgST.h"
 
 #include "CColorButton.h"
+#include "CCommManager.h"
 #include "CConfigObjProcess.h"
 #include "CInputRuleGuard.h"
 #include "CSetObjProcess.h"
@@ -11,8 +12,12 @@
 #include "ParamsLog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -22,11 +27,22 @@ int PointKeyFilterKind(int inputKind)
     return inputKind == kInputDigits ? kInputDecimal : inputKind;
 }
 
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Columns of a row in its grid.
+enum Column { kTickColumn, kValueColumn, kUnitColumn, kMarkColumn, kButtonColumn };
+
 } // namespace
 
 CMySettingDlgST::CMySettingDlgST(CCommManager* manager, QWidget* parent)
     : QWidget(parent), manager(manager)
 {
+    // The group names flows and the test station address the objects by.
+    pointsInfo.title = QStringLiteral("参数标定");
+    variablesInfo.titleChinese = QStringLiteral("变量上传");
     new CPageKeyHook(this, [this](QWidget* target, QKeyEvent* event) { return FilterKey(target, event); });
     m_pollTimer.setInterval(kPollIntervalMs);
     connect(&m_pollTimer, &QTimer::timeout, this, &CMySettingDlgST::OnPollTimer);
@@ -185,17 +201,29 @@ void CMySettingDlgST::OnPollTimer()
     m_pollTimer.stop();
     {
         // A tick while the line is in use (a save, a step, this page's own pass after it was
-        // hidden and shown) is skipped: its reads could only fail, and a failed read would
-        // untick every read-back value although the device is fine.
+        // hidden and shown, a transaction started outside any operation) is skipped: its
+        // reads could only fail, and a failed read would untick every read-back value
+        // although the device is fine.
         const DeviceOperation pass("read-back pass", DeviceOperation::Kind::Poll);
-        if (pass)
+        if (!PollMustWait(pass))
             UploadVariablesAgain();
-        else
-            qCDebug(lcParams).noquote() << "read-back skipped:" << DeviceOperation::RunningName() << "runs";
     }
     // A page hidden during the pass stays quiet until it is shown again.
     if (isVisible())
         StartPolling();
+}
+
+bool CMySettingDlgST::PollMustWait(const DeviceOperation& pass) const
+{
+    if (!pass) {
+        qCDebug(lcParams).noquote() << "read-back skipped:" << DeviceOperation::RunningName() << "runs";
+        return true;
+    }
+    if (manager && manager->IsBusy()) {
+        qCDebug(lcParams) << "read-back skipped: the device is busy";
+        return true;
+    }
+    return false;
 }
 
 bool CMySettingDlgST::RunAction(const char* name, std::function<void()> action)
@@ -227,6 +255,24 @@ void CMySettingDlgST::ToggleVariables(bool& flag, QAbstractButton* button, const
     SetCaption(button, check ? captions.afterChecking : captions.afterClearing);
 }
 
+QPushButton* CMySettingDlgST::AddSelectAllButton(const SelectAllToggle& toggle, QWidget* parent)
+{
+    auto* button = new QPushButton(Utf8(toggle.caption), parent);
+    connect(button, &QPushButton::clicked, this,
+            [this, toggle, button] { RunAction("select toggle", [this, toggle, button] { Toggle(toggle, button); }); });
+    DeviceOperation::DisableWhileBusy(button);
+    return button;
+}
+
+void CMySettingDlgST::Toggle(const SelectAllToggle& toggle, QAbstractButton* button)
+{
+    const ToggleCaptions captions{Utf8(toggle.afterClearing), Utf8(toggle.afterChecking)};
+    if (toggle.group == ToggleGroup::Points)
+        TogglePoints(*toggle.flag, button, captions);
+    else
+        ToggleVariables(*toggle.flag, button, captions);
+}
+
 void CMySettingDlgST::SetCaption(QAbstractButton* button, const QString& caption)
 {
     if (button)
@@ -245,6 +291,82 @@ void CMySettingDlgST::AddVariable(CConfigObjProcess& variable)
     CInputRuleGuard::Apply(variable.editCtrl, variable.inputKind);
     variable.ShowObj(true);
     variablesInfo.variables.append(&variable);
+}
+
+void CMySettingDlgST::AddPointRows(std::initializer_list<PointRow> rows)
+{
+    for (const PointRow& row : rows) {
+        if (row.present)
+            AddPointRow(row);
+    }
+}
+
+void CMySettingDlgST::AddPointRow(const PointRow& row)
+{
+    CSetObjProcess& point = *row.point;
+    QWidget* area = row.grid->parentWidget();
+    const int line = row.grid->rowCount();
+    point.keyName = QString::fromLatin1(row.key);
+    point.captionChinese = Utf8(row.name);
+    point.inputKind = kInputDecimal;
+    point.labelCheck = new QCheckBox(point.captionChinese, area);
+    point.valueEdit = new QLineEdit(area);
+    auto* mark = new QLabel(QStringLiteral("√"), area);
+    mark->hide();  // shown once Save reaches the point
+    point.markCtrl = mark;
+    row.grid->addWidget(point.labelCheck, line, kTickColumn);
+    row.grid->addWidget(point.valueEdit, line, kValueColumn);
+    row.grid->addWidget(mark, line, kMarkColumn);
+    if (row.unit) {
+        point.extraCtrl = new QLabel(Utf8(row.unit), area);
+        row.grid->addWidget(point.extraCtrl, line, kUnitColumn);
+    }
+    if (row.buttonCaption) {
+        auto* button = new QPushButton(Utf8(row.buttonCaption), area);
+        point.actionButton = button;
+        row.grid->addWidget(button, line, kButtonColumn);
+        connect(button, &QPushButton::clicked, this,
+                [this, &point] { RunAction("calibration", [this, &point] { RunCalibration(point); }); });
+    }
+    if (row.tickEnables)
+        connect(point.labelCheck, &QCheckBox::toggled, this, [&point](bool checked) { point.EnableObj(checked); });
+    AddPoint(point);
+}
+
+void CMySettingDlgST::AddReadBackRows(QGridLayout* grid, std::initializer_list<ReadBackRow> rows)
+{
+    for (const ReadBackRow& row : rows) {
+        if (row.present)
+            AddReadBackRow(grid, row);
+    }
+}
+
+void CMySettingDlgST::AddReadBackRow(QGridLayout* grid, const ReadBackRow& row)
+{
+    CConfigObjProcess& variable = *row.variable;
+    QWidget* area = grid->parentWidget();
+    const int line = grid->rowCount();
+    variable.keyName = QString::fromLatin1(row.key);
+    variable.nameChinese = Utf8(row.name);
+    variable.inputKind = kInputReadOnly;
+    variable.labelCheck = new CColorButton(Utf8(row.checkCaption), area);
+    variable.editCtrl = new QLineEdit(area);
+    variable.editCtrl->setReadOnly(true);
+    grid->addWidget(variable.labelCheck, line, kTickColumn);
+    grid->addWidget(variable.editCtrl, line, kValueColumn);
+    if (row.unit) {
+        variable.unitCtrl = new QLabel(Utf8(row.unit), area);
+        grid->addWidget(variable.unitCtrl, line, kUnitColumn);
+    }
+    if (row.tickEnables)
+        connect(variable.labelCheck, &QCheckBox::toggled, this,
+                [&variable](bool checked) { variable.EnableObj(checked); });
+    AddVariable(variable);
+}
+
+void CMySettingDlgST::RunCalibration(CSetObjProcess& point)
+{
+    point.Calibrate(manager);
 }
 
 void CMySettingDlgST::InitialiseSelections()

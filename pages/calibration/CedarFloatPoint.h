@@ -5,7 +5,7 @@
 // A calibration point stored in the device as a float register.
 class CedarFloatPoint : public CedarCalibrationPoint {
 public:
-    CedarFloatPoint(int address, Limit max, Limit min) : CedarCalibrationPoint(max, min), m_address(address) {}
+    CedarFloatPoint(int address, CaliLimitPair limits) : CedarCalibrationPoint(std::move(limits)), m_address(address) {}
 
     // The value text as a float at the point's register, then the commit.
     bool SaveValue(CCommManager* manager) override;

@@ -14,7 +14,10 @@ public:
         int outputTypeAddress;  // byte: 0 current, 1 voltage output
         int valueAddress;       // float: the measured value
     };
-    CedarOutputPoint(Registers registers, Limit max, Limit min) : CedarCalibrationPoint(max, min), m_registers(registers) {}
+    CedarOutputPoint(Registers registers, CaliLimitPair limits)
+        : CedarCalibrationPoint(std::move(limits)), m_registers(registers)
+    {
+    }
 
     // Empties the value, drives the output, and on success puts the focus in the box.
     bool Calibrate(CCommManager* manager) override;

@@ -1,26 +1,16 @@
 #include "SetCedarCalibrateDlg.h"
 
 #include "CCommManager.h"
-#include "CColorButton.h"
 #include "CConfigXmlData.h"
-#include "CMyProgressCtrl.h"
-#include "CedarCodes.h"
-#include "CedarFixedOutputPanel.h"
-#include "CrtNumber.h"
 #include "CalibrationLog.h"
-#include "DeviceOperation.h"
-#include "KeyFilter.h"
+#include "CedarCodes.h"
+#include "CrtNumber.h"
+#include "FixedOutputCommands.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -51,11 +41,6 @@ const QString kThermocouple = QStringLiteral("TC");
 const QString& InputType()
 {
     return ConfigData().currentModel.SCedar.inputType;
-}
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 QString ThreeDecimals(float value)
@@ -183,184 +168,61 @@ bool SetCedarCalibrateDlg::CObjGetValueRtd::Upload(CCommManager* manager)
 
 // ---- The page ----
 
-SetCedarCalibrateDlg::SetCedarCalibrateDlg(CCommManager* manager, QWidget* parent) : CMySettingDlgST(manager, parent)
+namespace {
+
+using SelectAllToggle = CMySettingDlgST::SelectAllToggle;
+using ToggleGroup = CMySettingDlgST::ToggleGroup;
+
+const SelectAllToggle kSelectPoints{ToggleGroup::Points, &SetCedarCalibrateDlg::s_selectAllPoints, "全不选",
+                                    "全不选", "全部选中"};
+const SelectAllToggle kSelectVariables{ToggleGroup::Variables, &SetCedarCalibrateDlg::s_selectAllVariables,
+                                       "全部选中", "全部选中", "全不选"};
+
+} // namespace
+
+SetCedarCalibrateDlg::SetCedarCalibrateDlg(CCommManager* manager, QWidget* parent)
+    : CalibrationPage(manager, parent, kSelectPoints)
 {
     const bool hasRtd = InputType() != kThermocouple;
     const bool hasMillivolt = InputType() != kRtd;
 
-    auto* points = new QVBoxLayout;
-    points->addWidget(BuildInputGroup(hasRtd, hasMillivolt));
-    points->addWidget(BuildDiagnosisGroup());
-    points->addWidget(BuildOutputGroup());
-    points->addStretch();
-    auto* values = new QVBoxLayout;
-    values->addWidget(BuildReadBackGroup(hasMillivolt));
-    fixedOutput = new CedarFixedOutputPanel(manager, this);
-    values->addWidget(fixedOutput);
-    values->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(points, 3);
-    columns->addLayout(values, 2);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(columns);
-    page->addWidget(BuildFooter());
-
-    // The points in the order flows address them and Save writes them.
-    pointsInfo.title = QStringLiteral("参数标定");
-    pointsInfo.points.clear();
-    if (hasRtd)
-        AddPoint(caliRtd);
-    if (hasMillivolt)
-        AddPoint(caliMV);
-    for (CSetObjProcess* point : std::initializer_list<CSetObjProcess*>{
-             &caliMasterVCC12V, &caliMasterVCC3V, &caliSlaverFlashCRC, &caliMasterFlashCRC, &cali4mA, &cali20mA,
-             &caliDiagnoseOpen})
-        AddPoint(*point);
-
-    variablesInfo.titleChinese = QStringLiteral("变量上传");
-    variablesInfo.variables.clear();
-    for (CConfigObjProcess* variable : std::initializer_list<CConfigObjProcess*>{
-             &getValueCH1AD, &getValueCH2AD, &getValueDiagnosis, &getValueAlarm, &getValuePV, &getValueRtd})
-        AddVariable(*variable);
-    if (hasMillivolt) {
-        AddVariable(getValueMV);
-        AddVariable(getValueCJC);
-    }
-    AddVariable(getValueOut);
-
-    InitialiseSelections();
-}
-
-QGroupBox* SetCedarCalibrateDlg::BuildInputGroup(bool hasRtd, bool hasMillivolt)
-{
-    auto* group = new QGroupBox(QStringLiteral("输入标定"), this);
-    auto* grid = new QGridLayout(group);
-    if (hasRtd)
-        AddPointRow(grid, caliRtd, "CaliRtd", "电阻标定", "300.1Ω");
-    if (hasMillivolt)
-        AddPointRow(grid, caliMV, "CaliMV", "毫伏标定", "100mV");
-    return group;
-}
-
-QGroupBox* SetCedarCalibrateDlg::BuildDiagnosisGroup()
-{
-    auto* group = new QGroupBox(QStringLiteral("诊断标定"), this);
-    auto* grid = new QGridLayout(group);
-    AddPointRow(grid, caliMasterVCC12V, "CaliMasterVCC12V", "主机12V电源标定", "主机12V电源");
-    AddPointRow(grid, caliMasterVCC3V, "CaliMasterVCC3V", "主机3.3V电源标定", "主机3.3V电源");
-    AddPointRow(grid, caliSlaverFlashCRC, "CaliSlaverFlashCRC", "从机flashCRC标定", "从机flash校验");
-    AddPointRow(grid, caliMasterFlashCRC, "CaliMasterFlashCRC", "主机flashCRC校验标定", "主机flash校验");
-    AddPointRow(grid, caliDiagnoseOpen, "CaliDiagnoseOpen", "诊断开关", nullptr);
-    return group;
-}
-
-QGroupBox* SetCedarCalibrateDlg::BuildOutputGroup()
-{
-    auto* group = new QGroupBox(QStringLiteral("输出标定"), this);
-    auto* grid = new QGridLayout(group);
-    outputTypeCombo = new QComboBox(group);
+    QGridLayout* input = AddPointGroup(QStringLiteral("输入标定"));
+    QGridLayout* diagnosis = AddPointGroup(QStringLiteral("诊断标定"));
+    QGridLayout* output = AddPointGroup(QStringLiteral("输出标定"));
+    outputTypeCombo = new QComboBox(output->parentWidget());
     outputTypeCombo->addItems({QStringLiteral("0/4-20mA"), QStringLiteral("0/2-10V")});
     outputTypeCombo->setCurrentIndex(0);
-    grid->addWidget(outputTypeCombo, 0, 0);
+    output->addWidget(outputTypeCombo, 0, 0);
     cali4mA.selectorCtrl = outputTypeCombo;
     cali20mA.selectorCtrl = outputTypeCombo;
-    m_button4mA = AddPointRow(grid, cali4mA, "Cali4mA", "电流4mA标定", "4mA");
-    m_button20mA = AddPointRow(grid, cali20mA, "Cali20mA", "电流20mA标定", "20mA");
     connect(outputTypeCombo, &QComboBox::currentIndexChanged, this, &SetCedarCalibrateDlg::OnOutputTypeChanged);
-    return group;
-}
 
-QGroupBox* SetCedarCalibrateDlg::BuildReadBackGroup(bool hasMillivolt)
-{
-    auto* group = new QGroupBox(QStringLiteral("参数上传"), this);
-    auto* grid = new QGridLayout(group);
-    AddReadBackRow(grid, getValueCH1AD, "GetValueCH1AD", "CH1AD码值上传", "CH1", nullptr);
-    AddReadBackRow(grid, getValueCH2AD, "GetValueCH2AD", "CH2AD码值上传", "CH2", nullptr);
-    AddReadBackRow(grid, getValueDiagnosis, "GetValueDiagnosis", "诊断信息上传", "诊断", nullptr);
-    AddReadBackRow(grid, getValueAlarm, "GetValueAlarm", "告警状态上传", "告警", nullptr);
-    AddReadBackRow(grid, getValuePV, "GetValuePV", "温度上传", "温度", "℃");
-    AddReadBackRow(grid, getValueRtd, "GetValueRtd", "RTD上传", "阻值", "Ω");
-    if (hasMillivolt) {
-        AddReadBackRow(grid, getValueMV, "GetValueMV", "MV上传", "毫伏", "mV");
-        AddReadBackRow(grid, getValueCJC, "GetValueCJC", "CJC上传", "冷端", "℃");
-    }
-    AddReadBackRow(grid, getValueOut, "GetValueOut", "输出上传", "电流", "mA");
-    selectVariablesButton = new QPushButton(QStringLiteral("全部选中"), group);
-    grid->addWidget(selectVariablesButton, grid->rowCount(), 0, 1, 3);
-    connect(selectVariablesButton, &QPushButton::clicked, this, &SetCedarCalibrateDlg::OnSelectVariables);
-    DeviceOperation::DisableWhileBusy(selectVariablesButton);
-    return group;
-}
-
-QWidget* SetCedarCalibrateDlg::BuildFooter()
-{
-    auto* footer = new QWidget(this);
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    selectPointsButton = new QPushButton(QStringLiteral("全不选"), footer);
-    saveButton = new QPushButton(QStringLiteral("保存参数"), footer);
-    auto* progress = new CMyProgressCtrl(footer);
-    auto* status = new QLabel(footer);
-    status->setMinimumWidth(220);
-    row->addWidget(selectPointsButton);
-    row->addWidget(saveButton);
-    row->addWidget(progress, 1);
-    row->addWidget(status, 1);
-    feedback.progressCtrl = progress;
-    feedback.statusCtrl = status;
-    connect(selectPointsButton, &QPushButton::clicked, this, &SetCedarCalibrateDlg::OnSelectPoints);
-    connect(saveButton, &QPushButton::clicked, this, &CMySettingDlgST::OnSave);
-    for (QPushButton* button : {selectPointsButton, saveButton})
-        DeviceOperation::DisableWhileBusy(button);
-    return footer;
-}
-
-QPushButton* SetCedarCalibrateDlg::AddPointRow(QGridLayout* grid, CSetObjProcess& point, const char* key,
-                                               const char* name, const char* buttonCaption)
-{
-    const int row = grid->rowCount();
-    QWidget* area = grid->parentWidget();
-    point.keyName = QString::fromLatin1(key);
-    point.captionChinese = Utf8(name);
-    point.inputKind = kInputDecimal;
-    point.labelCheck = new QCheckBox(point.captionChinese, area);
-    point.valueEdit = new QLineEdit(area);
-    auto* mark = new QLabel(QStringLiteral("√"), area);
-    mark->hide();  // shown once Save reaches the point
-    point.markCtrl = mark;
-    grid->addWidget(point.labelCheck, row, 0);
-    grid->addWidget(point.valueEdit, row, 1);
-    grid->addWidget(mark, row, 2);
-    QPushButton* button = nullptr;
-    if (buttonCaption) {
-        button = new QPushButton(Utf8(buttonCaption), area);
-        point.actionButton = button;
-        grid->addWidget(button, row, 3);
-        connect(button, &QPushButton::clicked, this,
-                [this, &point] { RunAction("calibration", [this, &point] { point.Calibrate(manager); }); });
-    }
-    connect(point.labelCheck, &QCheckBox::toggled, this, [&point](bool checked) { point.EnableObj(checked); });
-    return button;
-}
-
-void SetCedarCalibrateDlg::AddReadBackRow(QGridLayout* grid, CObjEditProcess& variable, const char* key,
-                                          const char* name, const char* checkCaption, const char* unit)
-{
-    const int row = grid->rowCount();
-    QWidget* area = grid->parentWidget();
-    variable.keyName = QString::fromLatin1(key);
-    variable.nameChinese = Utf8(name);
-    variable.inputKind = kInputReadOnly;
-    variable.labelCheck = new CColorButton(Utf8(checkCaption), area);
-    variable.editCtrl = new QLineEdit(area);
-    variable.editCtrl->setReadOnly(true);
-    grid->addWidget(variable.labelCheck, row, 0);
-    grid->addWidget(variable.editCtrl, row, 1);
-    if (unit) {
-        variable.unitCtrl = new QLabel(Utf8(unit), area);
-        grid->addWidget(variable.unitCtrl, row, 2);
-    }
-    connect(variable.labelCheck, &QCheckBox::toggled, this, [&variable](bool checked) { variable.EnableObj(checked); });
+    AddPointRows({
+        {&caliRtd, "CaliRtd", "电阻标定", "300.1Ω", input, hasRtd},
+        {&caliMV, "CaliMV", "毫伏标定", "100mV", input, hasMillivolt},
+        {&caliMasterVCC12V, "CaliMasterVCC12V", "主机12V电源标定", "主机12V电源", diagnosis},
+        {&caliMasterVCC3V, "CaliMasterVCC3V", "主机3.3V电源标定", "主机3.3V电源", diagnosis},
+        {&caliSlaverFlashCRC, "CaliSlaverFlashCRC", "从机flashCRC标定", "从机flash校验", diagnosis},
+        {&caliMasterFlashCRC, "CaliMasterFlashCRC", "主机flashCRC校验标定", "主机flash校验", diagnosis},
+        {&cali4mA, "Cali4mA", "电流4mA标定", "4mA", output},
+        {&cali20mA, "Cali20mA", "电流20mA标定", "20mA", output},
+        {&caliDiagnoseOpen, "CaliDiagnoseOpen", "诊断开关", nullptr, diagnosis},
+    });
+    AddReadBackGroup(QStringLiteral("参数上传"),
+                     {
+                         {&getValueCH1AD, "GetValueCH1AD", "CH1AD码值上传", "CH1", nullptr},
+                         {&getValueCH2AD, "GetValueCH2AD", "CH2AD码值上传", "CH2", nullptr},
+                         {&getValueDiagnosis, "GetValueDiagnosis", "诊断信息上传", "诊断", nullptr},
+                         {&getValueAlarm, "GetValueAlarm", "告警状态上传", "告警", nullptr},
+                         {&getValuePV, "GetValuePV", "温度上传", "温度", "℃"},
+                         {&getValueRtd, "GetValueRtd", "RTD上传", "阻值", "Ω"},
+                         {&getValueMV, "GetValueMV", "MV上传", "毫伏", "mV", hasMillivolt},
+                         {&getValueCJC, "GetValueCJC", "CJC上传", "冷端", "℃", hasMillivolt},
+                         {&getValueOut, "GetValueOut", "输出上传", "电流", "mA"},
+                     },
+                     kSelectVariables);
+    AddFixedOutput(FixedOutputCommands::Cedar());
+    InitialiseSelections();
 }
 
 void SetCedarCalibrateDlg::OnOutputTypeChanged(int index)
@@ -368,31 +230,6 @@ void SetCedarCalibrateDlg::OnOutputTypeChanged(int index)
     if (index < 0)
         return;
     const bool voltage = index == CedarOutputPoint::kVoltageOutputIndex;
-    m_button4mA->setText(voltage ? QStringLiteral("2V") : QStringLiteral("4mA"));
-    m_button20mA->setText(voltage ? QStringLiteral("10V") : QStringLiteral("20mA"));
-}
-
-// The ticks decide what a save writes and a pass reads: not changed under a running one.
-void SetCedarCalibrateDlg::OnSelectPoints()
-{
-    RunAction("select toggle", [this] {
-        TogglePoints(s_selectAllPoints, selectPointsButton, {QStringLiteral("全不选"), QStringLiteral("全部选中")});
-    });
-}
-
-void SetCedarCalibrateDlg::OnSelectVariables()
-{
-    RunAction("select toggle", [this] {
-        ToggleVariables(s_selectAllVariables, selectVariablesButton,
-                        {QStringLiteral("全部选中"), QStringLiteral("全不选")});
-    });
-}
-
-void SetCedarCalibrateDlg::UploadVariablesAgain()
-{
-    if (manager && manager->IsBusy()) {
-        qCDebug(lcCalibration) << "read-back skipped: the device is busy";
-        return;
-    }
-    CMySettingDlgST::UploadVariablesAgain();
+    cali4mA.actionButton->setText(voltage ? QStringLiteral("2V") : QStringLiteral("4mA"));
+    cali20mA.actionButton->setText(voltage ? QStringLiteral("10V") : QStringLiteral("20mA"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CMySettingDlgST.h"
+#include "CalibrationPage.h"
 #include "CedarCalibrationPoint.h"
 #include "CedarCodeReadBack.h"
 #include "CedarFloatPoint.h"
@@ -9,25 +9,20 @@
 
 #include <QString>
 
-class CedarFixedOutputPanel;
 class CObjEditProcess;
 class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QPushButton;
 
 // Calibration page of the safety temperature transmitters (Cedar): input coefficients, the
 // master's supply measurements, both processors' flash checksums, the output points, the
 // internal diagnosis switch, a fixed-output panel and the read-back of converter codes,
 // diagnosis and alarm states and measured values. Which input points and read-back values
 // exist depends on the model's input type when the page is built.
-class SetCedarCalibrateDlg : public CMySettingDlgST {
+class SetCedarCalibrateDlg : public CalibrationPage {
     Q_OBJECT
 public:
     explicit SetCedarCalibrateDlg(CCommManager* manager, QWidget* parent = nullptr);
 
-    // The select-all flags live for the whole program run, not per page: a page rebuilt for
-    // another model continues where the last click left them.
+    // The select-all flags (see SelectAllToggle).
     static bool s_selectAllPoints;     // set at program start
     static bool s_selectAllVariables;  // clear at program start
 
@@ -42,14 +37,14 @@ public:
     // Resistance coefficient, measured with the 300.1 Ω reference resistor connected.
     class CObjCaliRtd : public CedarFloatPoint {
     public:
-        CObjCaliRtd() : CedarFloatPoint(74, &SCedarBlock::CaliLimitRtdMax, &SCedarBlock::CaliLimitRtdMin) {}
+        CObjCaliRtd() : CedarFloatPoint(74, {&SCedarBlock::CaliLimitRtdMax, &SCedarBlock::CaliLimitRtdMin}) {}
         bool Calibrate(CCommManager* manager) override;
     };
 
     // Millivolt coefficient, measured with 100 mV applied.
     class CObjCaliMV : public CedarFloatPoint {
     public:
-        CObjCaliMV() : CedarFloatPoint(66, &SCedarBlock::CaliLimitMVMax, &SCedarBlock::CaliLimitMVMin) {}
+        CObjCaliMV() : CedarFloatPoint(66, {&SCedarBlock::CaliLimitMVMax, &SCedarBlock::CaliLimitMVMin}) {}
         bool Calibrate(CCommManager* manager) override;
     };
 
@@ -57,7 +52,7 @@ public:
     class CObjCaliMasterVCC12V : public CedarFloatPoint {
     public:
         CObjCaliMasterVCC12V()
-            : CedarFloatPoint(90, &SCedarBlock::CaliLimitVcc12VMax, &SCedarBlock::CaliLimitVcc12VMin)
+            : CedarFloatPoint(90, {&SCedarBlock::CaliLimitVcc12VMax, &SCedarBlock::CaliLimitVcc12VMin})
         {
         }
         bool Calibrate(CCommManager* manager) override;
@@ -65,7 +60,10 @@ public:
 
     class CObjCaliMasterVCC3V : public CedarFloatPoint {
     public:
-        CObjCaliMasterVCC3V() : CedarFloatPoint(94, &SCedarBlock::CaliLimitVcc3VMax, &SCedarBlock::CaliLimitVcc3VMin) {}
+        CObjCaliMasterVCC3V()
+            : CedarFloatPoint(94, {&SCedarBlock::CaliLimitVcc3VMax, &SCedarBlock::CaliLimitVcc3VMin})
+        {
+        }
         bool Calibrate(CCommManager* manager) override;
     };
 
@@ -94,12 +92,18 @@ public:
 
     class CObjCali4mA : public CedarOutputPoint {
     public:
-        CObjCali4mA() : CedarOutputPoint({55, 110, 18}, &SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin) {}
+        CObjCali4mA()
+            : CedarOutputPoint({55, 110, 18}, {&SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin})
+        {
+        }
     };
 
     class CObjCali20mA : public CedarOutputPoint {
     public:
-        CObjCali20mA() : CedarOutputPoint({56, 110, 22}, &SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin) {}
+        CObjCali20mA()
+            : CedarOutputPoint({56, 110, 22}, {&SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin})
+        {
+        }
     };
 
     // Switches the device's internal diagnosis on whenever the page saves with it ticked.
@@ -178,38 +182,9 @@ public:
     CObjGetValueCJC getValueCJC;
     CObjGetValueOut getValueOut;
 
-    // The page's own controls besides those of the points and read-back values.
     QComboBox* outputTypeCombo = nullptr;
-    CedarFixedOutputPanel* fixedOutput = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* selectPointsButton = nullptr;
-    QPushButton* selectVariablesButton = nullptr;
-
-    // The output points' buttons name the points of the chosen output type.
-    void OnOutputTypeChanged(int index);
-    void OnSelectPoints();
-    void OnSelectVariables();
-
-    // A polling tick that lands while another transaction of the manager waits (a save, a
-    // calibration step) is skipped: its reads could only fail, and a failed read would
-    // untick every read-back value although the device is fine.
-    void UploadVariablesAgain() override;
 
 private:
-    QGroupBox* BuildInputGroup(bool hasRtd, bool hasMillivolt);
-    QGroupBox* BuildOutputGroup();
-    QGroupBox* BuildDiagnosisGroup();
-    QGroupBox* BuildReadBackGroup(bool hasMillivolt);
-    QWidget* BuildFooter();
-
-    // One point row: tick box with the name, value box, tick mark, calibrate button (none
-    // without a caption).
-    QPushButton* AddPointRow(QGridLayout* grid, CSetObjProcess& point, const char* key, const char* name,
-                             const char* buttonCaption);
-    // One read-back row: tick box, display-only value box, unit (none without one).
-    void AddReadBackRow(QGridLayout* grid, CObjEditProcess& variable, const char* key, const char* name,
-                        const char* checkCaption, const char* unit);
-
-    QPushButton* m_button4mA = nullptr;
-    QPushButton* m_button20mA = nullptr;
+    // The output points' buttons name the points of the chosen output type.
+    void OnOutputTypeChanged(int index);
 };

@@ -4,7 +4,7 @@
 #include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
 #include "CMySliderCtrl.h"
-#include "CedarFixedOutputPanel.h"
+#include "FixedOutputPanel.h"
 #include "DeviceOperation.h"
 #include "Language.h"
 #include "SetCedarCalibrateDlg.h"
@@ -243,7 +243,7 @@ TEST_F(CedarCalibration, OutputPointsDriveTheOutputAndStoreTheOutputType)
 
 TEST_F(CedarCalibration, FixedOutputPanel)
 {
-    CedarFixedOutputPanel& panel = *Page().fixedOutput;
+    FixedOutputPanel& panel = *Page().fixedOutput;
     EXPECT_EQ(panel.slider->value(), 20000);
     EXPECT_EQ(panel.percentEdit->text(), QStringLiteral("100"));
     EXPECT_EQ(panel.currentEdit->text(), QStringLiteral("20.000"));
@@ -272,7 +272,7 @@ TEST_F(CedarCalibration, FixedOutputPanel)
 TEST_F(CedarCalibration, ButtonsGiveWayToARunningOperation)
 {
     SetCedarCalibrateDlg& page = Page();
-    CedarFixedOutputPanel& panel = *page.fixedOutput;
+    FixedOutputPanel& panel = *page.fixedOutput;
     const QList<QPushButton*> shutOut{page.saveButton, page.selectPointsButton, page.selectVariablesButton,
                                       panel.outputButton, panel.exitButton};
     {

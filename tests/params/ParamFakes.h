@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CCommManager.h"
 #include "CConfigObjProcess.h"
 #include "CMyDebugGetParaDlgST.h"
 #include "CMyDlgST.h"
@@ -10,11 +11,13 @@
 
 #include <QStringList>
 
-// The page bases only pass the device manager through; an opaque address stands for it.
+// The page bases pass the device manager through, and a polling page asks it whether a
+// transaction waits. An idle manager that never opens a port stands for it; it is left
+// to the end of the process on purpose.
 inline CCommManager* FakeManager()
 {
-    static char token;
-    return reinterpret_cast<CCommManager*>(&token);
+    static CCommManager* const idle = new CCommManager;
+    return idle;
 }
 
 // A parameter whose device transactions are recorded and fail on demand.
@@ -47,13 +50,19 @@ private:
     QStringList& m_calls;
 };
 
-// A calibration point with limits 1..2 whose saves are recorded and fail on demand.
+// A calibration point with limits 1..2 whose calibrations and saves are recorded; saves
+// fail on demand.
 class FakePoint : public CSetObjProcess {
 public:
     FakePoint(QStringList& calls, const QString& key) : m_calls(calls) { keyName = key; }
 
     bool failSave = false;
 
+    bool Calibrate(CCommManager*) override
+    {
+        m_calls << QStringLiteral("calibrate ") + keyName;
+        return true;
+    }
     bool SaveValue(CCommManager*) override
     {
         m_calls << QStringLiteral("save ") + keyName;
@@ -76,6 +85,8 @@ class TestSettingPage : public CMySettingDlgST {
 public:
     using CMySettingDlgST::CMySettingDlgST;
     using CMySettingDlgST::AddPoint;
+    using CMySettingDlgST::AddPointRows;
+    using CMySettingDlgST::AddReadBackRows;
     using CMySettingDlgST::AddVariable;
     using CMySettingDlgST::InitialiseSelections;
 };

@@ -5,6 +5,7 @@
 #include "ParamFakes.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,69 @@ TEST_F(SettingPageFixture, StartsWithPointsTickedAndReadBackValuesOff)
     EXPECT_FALSE(variables[1]->editCtrl->isEnabled());
     page.UploadVariables();
     EXPECT_TRUE(calls.isEmpty());
+}
+
+// A page describes its rows as tables: a row that is not present leaves its object off the
+// page, a unit label goes with its point, and a row may keep its tick box from enabling
+// its controls (ticking then only selects the value).
+TEST_F(SettingPageFixture, RowTablesBuildThePresentRowsInTableOrder)
+{
+    auto* grid = new QGridLayout(&page);
+    FakePoint first(calls, {});
+    FakePoint absent(calls, {});
+    FakePoint loose(calls, {});
+    PolledVariable current(calls, {}, page);
+    PolledVariable absentValue(calls, {}, page);
+    PolledVariable code(calls, {}, page);
+    page.AddPointRows({
+        {&first, "CaliFirst", "第一点", "4mA", grid, true, "mA"},
+        {&absent, "CaliAbsent", "缺席点", "20mA", grid, false},
+        {&loose, "CaliLoose", "自由点", nullptr, grid, true, nullptr, false},
+    });
+    page.AddReadBackRows(grid, {
+                                   {&current, "GetValueOut", "输出上传", "电流", "mA"},
+                                   {&absentValue, "GetValueMV", "MV上传", "毫伏", "mV", false},
+                                   {&code, "GetAD", "AD码值上传", "AD", nullptr, true, false},
+                               });
+    page.InitialiseSelections();
+
+    QStringList keys;
+    for (const CSetObjProcess* point : page.pointsInfo.points)
+        keys << point->keyName;
+    for (const CConfigObjProcess* variable : page.variablesInfo.variables)
+        keys << variable->keyName;
+    EXPECT_EQ(keys, (QStringList{"CaliFirst", "CaliLoose", "GetValueOut", "GetAD"}));
+    EXPECT_EQ(absent.labelCheck, nullptr);
+    EXPECT_EQ(absentValue.labelCheck, nullptr);
+    EXPECT_EQ(page.pointsInfo.title, QStringLiteral("参数标定"));
+    EXPECT_EQ(page.variablesInfo.titleChinese, QStringLiteral("变量上传"));
+
+    EXPECT_EQ(first.labelCheck->text(), QStringLiteral("第一点"));
+    EXPECT_EQ(first.captionChinese, QStringLiteral("第一点"));
+    EXPECT_EQ(first.inputKind, 3);
+    EXPECT_EQ(first.actionButton->text(), QStringLiteral("4mA"));
+    EXPECT_EQ(loose.actionButton, nullptr);
+    first.actionButton->click();
+    EXPECT_EQ(calls, QStringList{"calibrate CaliFirst"});
+    first.labelCheck->click();
+    for (QWidget* control : {static_cast<QWidget*>(first.valueEdit), first.extraCtrl, first.markCtrl,
+                             static_cast<QWidget*>(first.actionButton)})
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_EQ(qobject_cast<QLabel*>(first.extraCtrl)->text(), QStringLiteral("mA"));
+    loose.labelCheck->click();
+    EXPECT_FALSE(loose.IsTicked());
+    EXPECT_TRUE(loose.valueEdit->isEnabled()) << "its tick box only selects it";
+
+    EXPECT_EQ(current.labelCheck->text(), QStringLiteral("电流"));
+    EXPECT_TRUE(current.editCtrl->isReadOnly());
+    EXPECT_EQ(current.unitCtrl->text(), QStringLiteral("mA"));
+    current.labelCheck->click();
+    EXPECT_TRUE(current.editCtrl->isEnabled());
+    code.labelCheck->click();
+    EXPECT_FALSE(code.editCtrl->isEnabled());
+    calls.clear();
+    page.UploadVariables();
+    EXPECT_EQ(calls, (QStringList{"upload GetValueOut", "upload GetAD"}));
 }
 
 TEST_F(SettingPageFixture, FirstFailedReadUnticksAndDisablesEveryReadBackValue)

@@ -1,0 +1,28 @@
+#include "CalibrationPoint.h"
+
+#include "CrtNumber.h"
+#include "MessageSeam.h"
+
+bool CalibrationPoint::CheckCaliLimit()
+{
+    const std::optional<CaliLimitPair::Limits> limits = m_limits.Read();
+    return !limits || CheckCalibration(limits->max, limits->min);
+}
+
+bool CalibrationPoint::ShowValue(const QString& text)
+{
+    valueText = text;
+    ValueToScreen();
+    return true;
+}
+
+float CalibrationPoint::ValueAsFloat() const
+{
+    return static_cast<float>(CrtToDouble(valueText));
+}
+
+bool CalibrationPoint::RefuseReading(const QString& text) const
+{
+    ShowMessage(MessageOwner(), text, QStringLiteral("error"), MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}

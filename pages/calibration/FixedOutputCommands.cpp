@@ -1,0 +1,130 @@
+#include "FixedOutputCommands.h"
+
+#include "CCommManager.h"
+#include "CConfigXmlData.h"
+#include "CalibrationLog.h"
+#include "DeviceWord.h"
+#include "Language.h"
+#include "MessageSeam.h"
+
+namespace {
+
+// Cedar protocol
+constexpr int kCedarFixedOutputCommand = 57;
+constexpr int kCedarLeaveCommand = 0;
+
+// Regular protocol
+constexpr int kReadWord = 2;
+constexpr int kEndCommand = 13;  // ends a fixed output or a calibration step
+constexpr int kMapleAddress = 511;
+constexpr int kMapleDriveCodeCommand = 12;
+constexpr int kBirchAddress = 352;
+constexpr int kBirchFixedOutputCommand = 14;
+
+constexpr double kMicroamperesPerMilliampere = 1000.0;
+
+// Where a Maple device keeps its output calibration: the values it measured at the 4 mA and
+// 20 mA converter codes, in µA.
+struct StoredOutputPoints {
+    int at4mA;
+    int at20mA;
+};
+constexpr StoredOutputPoints kFirstChannelPoints{320, 322};
+constexpr StoredOutputPoints kAducmSecondChannelPoints{288, 290};
+
+// The converter codes of the 4 mA point and of the 4..20 mA span.
+struct OutputCodes {
+    double at4mA;
+    double span;
+};
+constexpr OutputCodes kOutputCodes{2080, 8420};
+constexpr OutputCodes kLoopPoweredOutputCodes{2530, 10030};
+
+constexpr double kMapleLowestMilliamperes = 3;
+constexpr double kMapleHighestMilliamperes = 22;
+
+std::optional<double> Refuse(QWidget* owner, const QString& text)
+{
+    ShowMessage(owner, text, QStringLiteral("error"), MsgButtons::Ok, MsgIcon::Error);
+    return std::nullopt;
+}
+
+std::optional<double> AsMilliamperes(CCommManager&, double milliamperes, int, QWidget*)
+{
+    return milliamperes;
+}
+
+std::optional<double> AsMicroamperes(CCommManager&, double milliamperes, int, QWidget*)
+{
+    return milliamperes * kMicroamperesPerMilliampere;
+}
+
+// The code that drives the current through the device's own output calibration. An Aducm361
+// keeps the second channel's calibration apart. Without a channel choice (one output) the
+// choice is not the first channel either: a single-output Aducm361 saves its 4 mA point
+// there too.
+std::optional<double> AsMapleOutputCode(CCommManager& manager, double milliamperes, int channel, QWidget* owner)
+{
+    const SMapleZorvBlock& maple = ConfigData().currentModel.SMapleZorv;
+    const bool aducm = maple.solutionMCU == QLatin1String("Aducm361");
+    const StoredOutputPoints& points = aducm && channel != 0 ? kAducmSecondChannelPoints : kFirstChannelPoints;
+    int stored4mA = 0;
+    int stored20mA = 0;
+    if (!manager.ReadRegularParam(points.at4mA, kReadWord, stored4mA)
+        || !manager.ReadRegularParam(points.at20mA, kReadWord, stored20mA))
+        return std::nullopt;
+    // Written as "inside" so that a text reading as NaN is refused too.
+    if (!(milliamperes >= kMapleLowestMilliamperes && milliamperes <= kMapleHighestMilliamperes))
+        return Refuse(owner, QStringLiteral("固定输出超出范围：3~22mA"));
+    // Equal values leave no span to scale by: the output has not been calibrated.
+    if (stored20mA == stored4mA)
+        return Refuse(owner, Tr("The stored 4mA and 20mA output values are equal, please calibrate the output first",
+                                "输出4mA与20mA标定值相同，请先标定输出"));
+    const OutputCodes& codes = maple.isLoopPower == QLatin1String("Looppower") ? kLoopPoweredOutputCodes : kOutputCodes;
+    const double code = codes.span / (stored20mA - stored4mA) * (milliamperes * kMicroamperesPerMilliampere - stored4mA)
+                        + codes.at4mA;
+    qCInfo(lcCalibration) << "fixed output" << milliamperes << "mA from" << stored4mA << stored20mA << "= code" << code;
+    return code;
+}
+
+QStringList MapleChannels()
+{
+    const QString& layout = ConfigData().currentModel.SMapleZorv.numOfCH;
+    if (layout == QLatin1String("1In2Out") || layout == QLatin1String("2In2Out"))
+        return {QStringLiteral("CH1"), QStringLiteral("CH2")};
+    return {};
+}
+
+} // namespace
+
+bool FixedOutputCommands::Drive(CCommManager& manager, double milliamperes, int channel, QWidget* owner) const
+{
+    const std::optional<double> value = scaling(manager, milliamperes, channel, owner);
+    if (!value)
+        return false;
+    if (protocol == Protocol::Cedar)
+        return manager.WriteCedarFloat(address, driveCommand, static_cast<float>(*value));
+    return manager.WriteRegularParam(address, driveCommand, DeviceWordFromScaled(*value));
+}
+
+bool FixedOutputCommands::Exit(CCommManager& manager) const
+{
+    if (protocol == Protocol::Cedar)
+        return manager.WriteCedarByte(address, exitCommand, 0);
+    return manager.WriteRegularParam(address, exitCommand, 0);
+}
+
+FixedOutputCommands FixedOutputCommands::Cedar()
+{
+    return {Protocol::Cedar, 0, kCedarFixedOutputCommand, kCedarLeaveCommand, &AsMilliamperes, {}};
+}
+
+FixedOutputCommands FixedOutputCommands::Maple()
+{
+    return {Protocol::Regular, kMapleAddress, kMapleDriveCodeCommand, kEndCommand, &AsMapleOutputCode, MapleChannels()};
+}
+
+FixedOutputCommands FixedOutputCommands::Birch()
+{
+    return {Protocol::Regular, kBirchAddress, kBirchFixedOutputCommand, kEndCommand, &AsMicroamperes, {}};
+}
