@@ -1,13 +1,10 @@
 #include "CedarCalibrationPoint.h"
 
 #include "CCommManager.h"
+#include "CedarCommands.h"
 #include "CConfigXmlData.h"
 #include "CrtNumber.h"
 #include "MessageSeam.h"
-
-namespace {
-constexpr int kCommitCommand = 91;
-}
 
 bool CedarCalibrationPoint::CheckCaliLimit()
 {
@@ -19,7 +16,7 @@ bool CedarCalibrationPoint::CheckCaliLimit()
 
 bool CedarCalibrationPoint::Commit(CCommManager* manager)
 {
-    return manager->WriteCedarDword(0, kCommitCommand, 0);
+    return manager->WriteCedarDword(0, CedarCommand::kMakeEffective, 0);
 }
 
 bool CedarCalibrationPoint::ShowValue(const QString& text)

@@ -1,6 +1,7 @@
 #include "CedarFixedOutputPanel.h"
 
 #include "CCommManager.h"
+#include "CedarCommands.h"
 #include "CMySliderCtrl.h"
 #include "CrtNumber.h"
 
@@ -10,8 +11,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kFixedOutputCommand = 57;
-constexpr int kLeaveCommand = 0;
 constexpr int kSpanStart = 4000;  // 4 mA
 constexpr int kSpan = 16000;      // 4..20 mA
 }
@@ -51,10 +50,10 @@ void CedarFixedOutputPanel::ShowPosition(int position)
 bool CedarFixedOutputPanel::Output()
 {
     const float milliamperes = static_cast<float>(CrtToDouble(currentEdit->text()));
-    return m_manager->WriteCedarFloat(0, kFixedOutputCommand, milliamperes);
+    return m_manager->WriteCedarFloat(0, CedarCommand::kFixedOutput, milliamperes);
 }
 
 bool CedarFixedOutputPanel::ExitOutput()
 {
-    return m_manager->WriteCedarByte(0, kLeaveCommand, 0);
+    return m_manager->WriteCedarByte(0, CedarCommand::kEndFixedOutput, 0);
 }

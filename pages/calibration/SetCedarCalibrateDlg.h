@@ -6,6 +6,7 @@
 #include "CedarFloatPoint.h"
 #include "CedarFloatReadBack.h"
 #include "CedarOutputPoint.h"
+#include "CedarCommands.h"
 
 #include <QString>
 
@@ -94,12 +95,12 @@ public:
 
     class CObjCali4mA : public CedarOutputPoint {
     public:
-        CObjCali4mA() : CedarOutputPoint({55, 110, 18}, &SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin) {}
+        CObjCali4mA() : CedarOutputPoint({CedarCommand::kDrive4mA, 110, 18}, &SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin) {}
     };
 
     class CObjCali20mA : public CedarOutputPoint {
     public:
-        CObjCali20mA() : CedarOutputPoint({56, 110, 22}, &SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin) {}
+        CObjCali20mA() : CedarOutputPoint({CedarCommand::kDrive20mA, 110, 22}, &SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin) {}
     };
 
     // Switches the device's internal diagnosis on whenever the page saves with it ticked.

@@ -4,13 +4,9 @@
 #include "CrtNumber.h"
 #include "DeviceWord.h"
 #include "MessageSeam.h"
+#include "RegularCommands.h"
 
 #include <QLineEdit>
-
-namespace {
-constexpr int kWriteCommand = 1;
-constexpr int kReadCommand = 2;
-} // namespace
 
 CRegularWordParam::CRegularWordParam(int address, double factor, const char* format)
     : m_address(address), m_factor(factor), m_format(format)
@@ -20,7 +16,7 @@ CRegularWordParam::CRegularWordParam(int address, double factor, const char* for
 bool CRegularWordParam::Upload(CCommManager* manager)
 {
     int word = 0;
-    if (!manager->ReadRegularParam(m_address, kReadCommand, word))
+    if (!manager->ReadRegularParam(m_address, RegularCommand::kRead, word))
         return false;
     valueText = TextFromWord(word);
     return true;
@@ -28,7 +24,7 @@ bool CRegularWordParam::Upload(CCommManager* manager)
 
 bool CRegularWordParam::Download(CCommManager* manager)
 {
-    return manager->WriteRegularParam(m_address, kWriteCommand, WordFromText(valueText));
+    return manager->WriteRegularParam(m_address, RegularCommand::kWrite, WordFromText(valueText));
 }
 
 QString CRegularWordParam::TextFromWord(int word) const

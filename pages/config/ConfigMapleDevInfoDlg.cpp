@@ -5,11 +5,9 @@
 #include "ConfigMapleCodes.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "RegularCommands.h"
 
 namespace {
-
-constexpr int kWrite = 1;
-constexpr int kRead = 2;
 
 constexpr int kFirmwareVersion = 0x000C;
 constexpr int kYearAndGraduation = 0x0110;
@@ -30,7 +28,7 @@ bool IsAcceptedDate(int year, int month, int day)
 bool ConfigMapleDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
 {
     quint8 code = 0;
-    if (!manager->ReadRegularBytes(kDeviceType, kRead, nullptr, &code))
+    if (!manager->ReadRegularBytes(kDeviceType, RegularCommand::kRead, nullptr, &code))
         return false;
     valueText = MapleDeviceTypeText(code);
     return true;
@@ -39,7 +37,7 @@ bool ConfigMapleDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
 bool ConfigMapleDevInfoDlg::CObjDevType::Download(CCommManager* manager)
 {
     const int code = MapleDeviceTypeCode(ConfigData().currentModel.SMapleZorv.inputType);
-    if (!manager->WriteRegularBytes(kDeviceType, kWrite, 0, static_cast<quint8>(code)))
+    if (!manager->WriteRegularBytes(kDeviceType, RegularCommand::kWrite, 0, static_cast<quint8>(code)))
         return false;
     valueText = MapleDeviceTypeText(code);
     return true;
@@ -49,7 +47,7 @@ bool ConfigMapleDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
 {
     int low = 0;
     int high = 0;
-    if (!manager->ReadRegularParam(kDeviceNumberLow, kRead, low) || !manager->ReadRegularParam(kDeviceNumberHigh, kRead, high))
+    if (!manager->ReadRegularParam(kDeviceNumberLow, RegularCommand::kRead, low) || !manager->ReadRegularParam(kDeviceNumberHigh, RegularCommand::kRead, high))
         return false;
     valueText = TextOf(static_cast<quint32>(high) << 16 | static_cast<quint32>(low));
     return true;
@@ -58,16 +56,16 @@ bool ConfigMapleDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
 bool ConfigMapleDevInfoDlg::CObjDevID::Download(CCommManager* manager)
 {
     const quint32 number = Number();
-    return manager->WriteRegularParam(kDeviceNumberLow, kWrite, static_cast<int>(number & 0xFFFF))
-           && manager->WriteRegularParam(kDeviceNumberHigh, kWrite, static_cast<int>(number >> 16));
+    return manager->WriteRegularParam(kDeviceNumberLow, RegularCommand::kWrite, static_cast<int>(number & 0xFFFF))
+           && manager->WriteRegularParam(kDeviceNumberHigh, RegularCommand::kWrite, static_cast<int>(number >> 16));
 }
 
 bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
 {
     quint8 yearByte = 0;
     int monthDay = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, &yearByte, nullptr)
-        || !manager->ReadRegularParam(kMonthAndDay, kRead, monthDay))
+    if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, &yearByte, nullptr)
+        || !manager->ReadRegularParam(kMonthAndDay, RegularCommand::kRead, monthDay))
         return false;
     const int year = yearByte + kFirstYear;
     const int month = monthDay / 100;
@@ -81,11 +79,11 @@ bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
 bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)
 {
     quint8 graduationCode = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, nullptr, &graduationCode))
+    if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, nullptr, &graduationCode))
         return false;
     const DateParts date = SplitDate(valueText);
-    return manager->WriteRegularBytes(kYearAndGraduation, kWrite, static_cast<quint8>(date.year - kFirstYear), graduationCode)
-           && manager->WriteRegularParam(kMonthAndDay, kWrite, date.month * 100 + date.day);
+    return manager->WriteRegularBytes(kYearAndGraduation, RegularCommand::kWrite, static_cast<quint8>(date.year - kFirstYear), graduationCode)
+           && manager->WriteRegularParam(kMonthAndDay, RegularCommand::kWrite, date.month * 100 + date.day);
 }
 
 ConfigMapleDevInfoDlg::CObjDevFirmVer::CObjDevFirmVer() : CRegularWordParam(kFirmwareVersion, 100.0, "%4.2f") {}

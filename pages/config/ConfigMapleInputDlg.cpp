@@ -9,16 +9,12 @@
 #include "GraduationXmlReader.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "RegularCommands.h"
 
 #include <QComboBox>
 #include <QLabel>
 
 namespace {
-
-constexpr int kWrite = 1;
-constexpr int kRead = 2;
-constexpr int kTableStart = 20;
-constexpr int kTableWord = 21;
 
 constexpr int kYearAndGraduation = 0x0110;
 constexpr int kOffset = 0x014C;
@@ -65,7 +61,7 @@ InputKind RangeInputKind()
 bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
 {
     quint8 code = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, nullptr, &code))
+    if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, nullptr, &code))
         return false;
     const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
     const GraduationRecord* record = group ? FindGraduationByCode(*group, code) : nullptr;
@@ -85,13 +81,13 @@ bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
 bool ConfigMapleInputDlg::CObjGraduation::Download(CCommManager* manager)
 {
     quint8 yearByte = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, &yearByte, nullptr))
+    if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, &yearByte, nullptr))
         return false;
     quint8 code = kUnknownGraduationCode;
     const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
     if (const GraduationRecord* record = group ? FindGraduationByDisplay(*group, valueText) : nullptr)
         code = static_cast<quint8>(record->inputTypeCode);
-    return manager->WriteRegularBytes(kYearAndGraduation, kWrite, yearByte, code);
+    return manager->WriteRegularBytes(kYearAndGraduation, RegularCommand::kWrite, yearByte, code);
 }
 
 void ConfigMapleInputDlg::CObjGraduation::FillList()
@@ -252,7 +248,7 @@ int ConfigMapleInputDlg::TableWordCount()
 
 bool ConfigMapleInputDlg::DownloadTables()
 {
-    if (!manager->WriteRegularBytes(kTableBase, kTableStart, 0, 0))
+    if (!manager->WriteRegularBytes(kTableBase, RegularCommand::kTableStart, 0, 0))
         return false;
     const GraduationRecord& graduation = CurrentGraduation();
     const struct {
@@ -261,7 +257,7 @@ bool ConfigMapleInputDlg::DownloadTables()
     } tables[] = {{graduation.table, kTableBase}, {graduation.invTable, kInvTableBase}, {graduation.cjcTable, kCjcTableBase}};
     for (const auto& table : tables) {
         for (qsizetype i = 0; i < table.words.size(); ++i) {
-            if (!manager->WriteRegularParam(table.base + 2 * static_cast<int>(i), kTableWord, table.words.at(i)))
+            if (!manager->WriteRegularParam(table.base + 2 * static_cast<int>(i), RegularCommand::kTableWord, table.words.at(i)))
                 return false;
             feedback.StepProgress();
         }
