@@ -3,19 +3,14 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
-#include "MapleChannelLayout.h"
-#include "ConfigMapleLog.h"
+#include "MapleClosing.h"
 #include "CrtNumber.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "RegularCommands.h"
 
 namespace {
 
-constexpr int kWrite = 1;
-constexpr int kRead = 2;
-constexpr int kClose = 13;
-
-constexpr int kChannelLayout = 0x0100;
 constexpr int kLowerAlarm = 0x0126;
 constexpr int kUpperAlarm = 0x012E;
 constexpr int kBreakAlarm = 0x0146;
@@ -23,7 +18,6 @@ constexpr int kDamping = 0x014E;
 constexpr int kShortAlarm = 0x015E;
 constexpr int kOutputLower = 0x018A;
 constexpr int kOutputUpper = 0x018C;
-constexpr int kClosingRegister = 0x01FF;
 
 constexpr int kMaxDamping = 10;
 // The smallest gap between an upper and a lower current, in mA.
@@ -85,7 +79,7 @@ bool ConfigMapleOutputDlg::CObjDamp::Upload(CCommManager* manager)
 {
     quint8 high = 0;
     quint8 low = 0;
-    if (!manager->ReadRegularBytes(Address(), kRead, &high, &low))
+    if (!manager->ReadRegularBytes(Address(), RegularCommand::kRead, &high, &low))
         return false;
     // Both bytes hold the code; the Aducm361 firmware keeps the one it uses in the high byte.
     valueText = MapleDampingText(IsAducm361() ? high : low);
@@ -95,7 +89,7 @@ bool ConfigMapleOutputDlg::CObjDamp::Upload(CCommManager* manager)
 bool ConfigMapleOutputDlg::CObjDamp::Download(CCommManager* manager)
 {
     const auto code = static_cast<quint8>(MapleDampingCode(CrtToLong(valueText)));
-    return manager->WriteRegularBytes(Address(), kWrite, code, code);
+    return manager->WriteRegularBytes(Address(), RegularCommand::kWrite, code, code);
 }
 
 bool ConfigMapleOutputDlg::CObjDamp::CheckValue()
@@ -138,30 +132,16 @@ ConfigMapleOutputDlg::CObjOutShort::CObjOutShort() : CCurrentParam(kShortAlarm, 
 
 bool ConfigMapleOutputDlg::CObjDownloadConfirm::Upload(CCommManager* manager)
 {
-    if (!manager->WriteRegularParam(kClosingRegister, kClose, 0))
+    if (!SendMapleClosingCommand(*manager))
         return false;
-    if (!IsAducm361() || g_strRelease != QLatin1String("User"))
-        return true;
-    int deviceCode = 0;
-    if (!manager->ReadRegularParam(kChannelLayout, kRead, deviceCode))
-        return false;
-    const std::optional<int> modelCode = MapleChannelCode(Model().numOfCH);
-    if (modelCode && *modelCode != deviceCode) {
-        qCWarning(lcConfigMaple) << "device channel layout" << deviceCode << "is not the model's" << *modelCode;
-        ShowError(QStringLiteral("CH Type Error!"));
-    }
-    // A device of another layout can still be configured; the technician has been told.
-    return true;
+    return g_strRelease != QLatin1String("User") || CompareMapleChannelLayout(*manager, MessageOwner());
 }
 
 bool ConfigMapleOutputDlg::CObjDownloadConfirm::Download(CCommManager* manager)
 {
-    if (!manager->WriteRegularParam(kClosingRegister, kClose, 0))
+    if (!SendMapleClosingCommand(*manager))
         return false;
-    if (!IsAducm361() || g_strRelease != QLatin1String("Factory"))
-        return true;
-    const std::optional<int> code = MapleChannelCode(Model().numOfCH);
-    return !code || manager->WriteRegularParam(kChannelLayout, kWrite, *code);
+    return g_strRelease != QLatin1String("Factory") || WriteMapleChannelLayout(*manager);
 }
 
 // ---- page ----
