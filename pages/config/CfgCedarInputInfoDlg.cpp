@@ -73,7 +73,7 @@ CfgCedarInputInfoDlg::CfgCedarInputInfoDlg(CCommManager* manager, const Layout& 
       m_recrsFilterThreshold(layout.filterThresholdRegister)
 {
     SetTitles("输入", layout.titleEnglish);
-    QComboBox* graduation = AddCombo(m_graduation, {"Graduation", "分度号", "Graduation"}, CedarGraduationNames());
+    QComboBox* graduation = AddCombo(m_graduation, {"Graduation", "分度号", "Graduation"}, CedarGraduations().Names());
     QComboBox* pvUnit = AddCombo(m_pvUnit, {"pvUnit", "pv单位", "pv unit"}, layout.initialPvUnits());
     if (!layout.pvUnitPreselected)
         pvUnit->setCurrentIndex(-1);
@@ -133,7 +133,7 @@ void CfgCedarInputInfoDlg::SetRangeUnits(const QString& unit)
 
 void CfgCedarInputInfoDlg::OnGraduationActivated(int index)
 {
-    const GraduationRecord* record = CedarGraduationAt(index);
+    const GraduationRecord* record = CedarGraduations().At(index);
     if (!record)
         return;
     CurrentCedarGraduation() = *record;
@@ -160,7 +160,7 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Upload(CCommManager* manager)
     }
     // A code of no listed sensor type shows as such, whatever was shown before, so that
     // the check stops it from going back as another sensor type.
-    const GraduationRecord* record = CedarGraduationWithCode(code);
+    const GraduationRecord* record = CedarGraduations().WithCode(code);
     if (!record) {
         qCInfo(lcCedarPages) << "graduation code" << code << "is no listed sensor type";
         valueText = UnknownText();
@@ -173,7 +173,7 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Upload(CCommManager* manager)
 
 bool CfgCedarInputInfoDlg::CObjGraduation::Download(CCommManager* manager)
 {
-    const GraduationRecord* record = CedarGraduationNamed(valueText);
+    const GraduationRecord* record = CedarGraduations().Named(valueText);
     if (!record || static_cast<quint32>(record->inputTypeCode) == m_layout.refusedGraduationCode) {
         qCInfo(lcCedarPages) << "no sensor type code to write for" << valueText;
         return false;

@@ -6,7 +6,6 @@
 #include "ConfigMapleLog.h"
 #include "CrtNumber.h"
 #include "DeviceWord.h"
-#include "GraduationXmlReader.h"
 #include "KeyFilter.h"
 #include "Language.h"
 #include "RegularCommands.h"
@@ -63,8 +62,7 @@ bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
     quint8 code = 0;
     if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, nullptr, &code))
         return false;
-    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
-    const GraduationRecord* record = group ? FindGraduationByCode(*group, code) : nullptr;
+    const GraduationRecord* record = MapleGraduations().WithCode(code);
     if (!record) {
         // Shown as such, whatever was shown before, so that the check stops it from going
         // back as another sensor type; the current graduation stays.
@@ -84,8 +82,7 @@ bool ConfigMapleInputDlg::CObjGraduation::Download(CCommManager* manager)
     if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, &yearByte, nullptr))
         return false;
     quint8 code = kUnknownGraduationCode;
-    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
-    if (const GraduationRecord* record = group ? FindGraduationByDisplay(*group, valueText) : nullptr)
+    if (const GraduationRecord* record = MapleGraduations().Named(valueText))
         code = static_cast<quint8>(record->inputTypeCode);
     return manager->WriteRegularBytes(kYearAndGraduation, RegularCommand::kWrite, yearByte, code);
 }
@@ -93,22 +90,17 @@ bool ConfigMapleInputDlg::CObjGraduation::Download(CCommManager* manager)
 void ConfigMapleInputDlg::CObjGraduation::FillList()
 {
     comboCtrl->clear();
-    for (const GraduationGroup& group : std::as_const(ConfigData().graduationMapleZorv)) {
-        if (group.proType != Model().inputType)
-            continue;
-        for (const GraduationRecord& record : group.entries)
-            comboCtrl->addItem(record.strDisplay);
-    }
+    comboCtrl->addItems(MapleGraduations().Names());
     comboCtrl->setCurrentIndex(0);
 }
 
 void ConfigMapleInputDlg::CObjGraduation::SelectRecord(int index)
 {
-    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
     // Items of a later group of the same input kind are listed but have no record here.
-    if (!group || index < 0 || index >= group->entries.size())
+    const GraduationRecord* record = MapleGraduations().At(index);
+    if (!record)
         return;
-    CurrentGraduation() = group->entries.at(index);
+    CurrentGraduation() = *record;
     ShowGraduationUnit();
 }
 
