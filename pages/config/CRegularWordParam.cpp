@@ -3,10 +3,8 @@
 #include "CCommManager.h"
 #include "CrtNumber.h"
 #include "DeviceWord.h"
-#include "MessageSeam.h"
 #include "RegularCommands.h"
 
-#include <QLineEdit>
 
 CRegularWordParam::CRegularWordParam(int address, double factor, const char* format)
     : m_address(address), m_factor(factor), m_format(format)
@@ -40,12 +38,4 @@ int CRegularWordParam::WordFromText(const QString& text) const
 float CRegularWordParam::SingleValue() const
 {
     return static_cast<float>(CrtToDouble(valueText));
-}
-
-bool CRegularWordParam::RefuseValue(const QString& text, const char* caption)
-{
-    if (editCtrl)
-        editCtrl->setFocus();
-    ShowMessage(MessageOwner(), text, QString::fromLatin1(caption), MsgButtons::Ok, MsgIcon::Error);
-    return false;
 }

@@ -29,11 +29,6 @@ constexpr CedarCodeText kDeviceTypes[] = {
 };
 constexpr char kUnknownDeviceType[] = "类型未知";
 
-bool IsAcceptedDate(quint32 year, quint32 month, quint32 day)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 2000 && year <= 2100;
-}
-
 } // namespace
 
 CfgCedarDevInfoDlg::CfgCedarDevInfoDlg(CCommManager* manager, QWidget* parent)
@@ -87,16 +82,10 @@ bool CfgCedarDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
     quint32 packed = 0;
     if (!manager->ReadCedarDword(m_layout.dateRegister, CedarCommand::kReadDword, packed))
         return false;
-    const quint32 year = packed / 10000;
-    const quint32 month = packed % 10000 / 100;
-    const quint32 day = packed % 100;
-    if (IsAcceptedDate(year, month, day)) {
-        valueText = QString::asprintf("%u-%u-%u", year, month, day);
-        return true;
-    }
-    ShowMessage(MessageOwner(), Tr(m_layout.wrongDateEnglish, "日期错误"), QStringLiteral("error"), MsgButtons::Ok,
-                MsgIcon::Error);
-    return !m_layout.wrongDateFailsUpload;
+    const DateParts date{static_cast<int>(packed / 10000), static_cast<int>(packed % 10000 / 100),
+                         static_cast<int>(packed % 100)};
+    return TakeDeviceDate(date,
+                          {m_layout.wrongDateEnglish, CCedarPage::kRefusalCaption, m_layout.wrongDateFailsUpload});
 }
 
 bool CfgCedarDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)

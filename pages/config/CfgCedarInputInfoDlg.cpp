@@ -213,7 +213,7 @@ CfgCedarInputInfoDlg::CObjTemOffset::CObjTemOffset(const Layout& layout)
 
 bool CfgCedarInputInfoDlg::CObjTemOffset::CheckValue()
 {
-    return CheckWithin(-10.0f, 10.0f, AroundUnit(m_layout.offsetMessageEnglish, "偏移量应该在-10～+10", UnitText()));
+    return CheckWithin(Value(), -10.0f, 10.0f, AroundUnit(m_layout.offsetMessageEnglish, "偏移量应该在-10～+10", UnitText()));
 }
 
 CfgCedarInputInfoDlg::CRangeLimit::CRangeLimit(CfgCedarInputInfoDlg& page, int address, const char* outOfRangeEnglish)
@@ -223,16 +223,11 @@ CfgCedarInputInfoDlg::CRangeLimit::CRangeLimit(CfgCedarInputInfoDlg& page, int a
 
 bool CfgCedarInputInfoDlg::CRangeLimit::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
     const GraduationRecord& graduation = CurrentCedarGraduation();
-    const float value = m_page.ToGraduationUnit(Value(), UnitText());
-    if (value >= graduation.min && value <= graduation.max)
-        return true;
     // Both languages start with the Chinese caption.
-    return CCedarPage::RefuseWith(
-        editCtrl, nameChinese + (IsEnglish() ? QString::fromUtf8(m_outOfRangeEnglish) : QStringLiteral("超限，"))
-                      + graduation.strDisplay);
+    return CheckWithin(m_page.ToGraduationUnit(Value(), UnitText()), graduation.min, graduation.max,
+                       nameChinese + (IsEnglish() ? QString::fromUtf8(m_outOfRangeEnglish) : QStringLiteral("超限，"))
+                           + graduation.strDisplay);
 }
 
 CfgCedarInputInfoDlg::CObjResisOffset::CObjResisOffset(const Layout& layout)
@@ -242,7 +237,7 @@ CfgCedarInputInfoDlg::CObjResisOffset::CObjResisOffset(const Layout& layout)
 
 bool CfgCedarInputInfoDlg::CObjResisOffset::CheckValue()
 {
-    return CheckWithin(-20.0f, 20.0f,
+    return CheckWithin(Value(), -20.0f, 20.0f,
                        AroundUnit(m_layout.resistanceMessageEnglish, "电阻补偿应该在-20～+20", UnitText()));
 }
 

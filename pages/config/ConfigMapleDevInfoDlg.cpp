@@ -18,11 +18,6 @@ constexpr int kDeviceType = 0x014A;
 
 constexpr int kFirstYear = 2000;
 
-bool IsAcceptedDate(int year, int month, int day)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 2000 && year <= 2100;
-}
-
 } // namespace
 
 bool ConfigMapleDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
@@ -67,13 +62,7 @@ bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
     if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, &yearByte, nullptr)
         || !manager->ReadRegularParam(kMonthAndDay, RegularCommand::kRead, monthDay))
         return false;
-    const int year = yearByte + kFirstYear;
-    const int month = monthDay / 100;
-    const int day = monthDay % 100;
-    if (!IsAcceptedDate(year, month, day))
-        return ShowError(Tr("Wrong Date", "日期错误"));
-    valueText = QString::asprintf("%d-%d-%d", year, month, day);
-    return true;
+    return TakeDeviceDate({yearByte + kFirstYear, monthDay / 100, monthDay % 100}, {"Wrong Date", "Error", true});
 }
 
 bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)
@@ -95,13 +84,11 @@ bool ConfigMapleDevInfoDlg::CObjDevFirmVer::Download(CCommManager*)
 
 ConfigMapleDevInfoDlg::ConfigMapleDevInfoDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
 {
-    pageInfo.titleChinese = QStringLiteral("仪表信息");
-    pageInfo.titleEnglish = QStringLiteral("Device Information");
-    pageInfo.objects.clear();
+    SetTitles("仪表信息", "Device Information");
 
-    AddParam(m_devType, ParamControl::Edit, {"DevType", "仪表类型", "Device Type", kInputReadOnly});
-    AddParam(m_devID, ParamControl::Edit, {"DevID", "仪表编号", "Device Number", kInputDigits});
-    AddParam(m_datePickerDev, ParamControl::Date, {"DatePickerDev", "检验日期", "Inspection Date", kInputReadOnly});
-    AddParam(m_devFirmVer, ParamControl::Edit, {"DevFirmVer", "固件版本", "Firmware Version", kInputReadOnly});
+    AddEdit(m_devType, {"DevType", "仪表类型", "Device Type"}, kInputReadOnly);
+    AddEdit(m_devID, {"DevID", "仪表编号", "Device Number"}, kInputDigits);
+    AddDate(m_datePickerDev, {"DatePickerDev", "检验日期", "Inspection Date"});
+    AddEdit(m_devFirmVer, {"DevFirmVer", "固件版本", "Firmware Version"}, kInputReadOnly);
     CheckAllBoxes(true);
 }

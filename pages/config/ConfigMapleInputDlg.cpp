@@ -34,7 +34,8 @@ constexpr float kOffsetLimit = 10.0f;
 constexpr int kOffsetBias = 10;
 constexpr int kOffsetUnit = 256;
 
-const QString kInitialUnit = QStringLiteral("℃");
+constexpr char kInitialUnit[] = "℃";
+const QString kCaption = QString::fromLatin1(ConfigMaplePage::kRefusalCaption);
 
 const SMapleZorvBlock& Model()
 {
@@ -126,14 +127,11 @@ int ConfigMapleInputDlg::CObjTemOffset::WordFromText(const QString& text) const
 
 bool ConfigMapleInputDlg::CObjTemOffset::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
-    const float value = SingleValue();
-    if (value >= -kOffsetLimit && value <= kOffsetLimit)
-        return true;
     const QString& unit = CurrentGraduation().unit;
-    return RefuseValue(IsEnglish() ? QStringLiteral("The Offset Should Be Within -10 to + 10 ") + unit
-                                   : QStringLiteral("偏移量应该在-10～+10") + unit + QStringLiteral("内"));
+    return CheckPresentWithin(SingleValue(), -kOffsetLimit, kOffsetLimit,
+                              IsEnglish() ? QStringLiteral("The Offset Should Be Within -10 to + 10 ") + unit
+                                          : QStringLiteral("偏移量应该在-10～+10") + unit + QStringLiteral("内"),
+                              kCaption);
 }
 
 // ---- measuring range ----
@@ -155,17 +153,10 @@ int ConfigMapleInputDlg::CRangeEndParam::WordFromText(const QString& text) const
 
 bool ConfigMapleInputDlg::CRangeEndParam::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
     const GraduationRecord& graduation = CurrentGraduation();
-    const float value = SingleValue();
-    if (value >= graduation.min && value <= graduation.max)
-        return true;
-    if (m_end == End::Upper)
-        return RefuseValue(IsEnglish() ? QStringLiteral("Range Exceeds Upper Limit，") + graduation.strDisplay
-                                       : QStringLiteral("量程上限超限，") + graduation.strDisplay);
-    return RefuseValue(IsEnglish() ? QStringLiteral("Range Exceeds Lower Limit，") + graduation.strDisplay
-                                   : QStringLiteral("量程下限超限，") + graduation.strDisplay);
+    const QString message = m_end == End::Upper ? Tr("Range Exceeds Upper Limit，", "量程上限超限，")
+                                                : Tr("Range Exceeds Lower Limit，", "量程下限超限，");
+    return CheckPresentWithin(SingleValue(), graduation.min, graduation.max, message + graduation.strDisplay, kCaption);
 }
 
 ConfigMapleInputDlg::CObjTemUpper::CObjTemUpper() : CRangeEndParam(kUpperCH1, End::Upper) {}
@@ -177,27 +168,26 @@ ConfigMapleInputDlg::CObjTemLowerCH2::CObjTemLowerCH2() : CRangeEndParam(kLowerC
 
 ConfigMapleInputDlg::ConfigMapleInputDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
 {
-    pageInfo.titleChinese = QStringLiteral("输入");
-    pageInfo.titleEnglish = QStringLiteral("Input");
+    SetTitles("输入", "Input");
 
     const InputKind rangeKind = RangeInputKind();
 
-    AddParam(m_graduation, ParamControl::Combo, {"Graduation", "分度号", "Sensor Type", kInputReadOnly});
+    AddCombo(m_graduation, {"Graduation", "分度号", "Sensor Type"});
     m_graduation.FillList();
     connect(m_graduation.comboCtrl, &QComboBox::activated, this, [this](int index) {
         m_graduation.SelectRecord(index);
         RefreshTreeItem(m_graduation.keyName);
     });
-    AddParam(m_temOffset, ParamControl::Edit, {"TemOffset", "偏移量", "Offset", kInputDecimal}, kInitialUnit);
+    AddEdit(m_temOffset, {"TemOffset", "偏移量", "Offset"}, kInputDecimal, kInitialUnit);
     m_twoChannels = IsTwoChannelModel();
     if (m_twoChannels) {
-        AddParam(m_temUpper, ParamControl::Edit, {"TemUpperCH1", "CH1量程上限", "CH1 Upper", rangeKind}, kInitialUnit);
-        AddParam(m_temLower, ParamControl::Edit, {"TemLowerCH1", "CH1量程下限", "CH1 Lower", rangeKind}, kInitialUnit);
-        AddParam(m_temUpperCH2, ParamControl::Edit, {"TemUpperCH2", "CH2量程上限", "CH2 Upper", rangeKind}, kInitialUnit);
-        AddParam(m_temLowerCH2, ParamControl::Edit, {"TemLowerCH2", "CH2量程下限", "CH2 Lower", rangeKind}, kInitialUnit);
+        AddEdit(m_temUpper, {"TemUpperCH1", "CH1量程上限", "CH1 Upper"}, rangeKind, kInitialUnit);
+        AddEdit(m_temLower, {"TemLowerCH1", "CH1量程下限", "CH1 Lower"}, rangeKind, kInitialUnit);
+        AddEdit(m_temUpperCH2, {"TemUpperCH2", "CH2量程上限", "CH2 Upper"}, rangeKind, kInitialUnit);
+        AddEdit(m_temLowerCH2, {"TemLowerCH2", "CH2量程下限", "CH2 Lower"}, rangeKind, kInitialUnit);
     } else {
-        AddParam(m_temUpper, ParamControl::Edit, {"TemUpperCH1", "量程上限", "Upper range", rangeKind}, kInitialUnit);
-        AddParam(m_temLower, ParamControl::Edit, {"TemLowerCH1", "量程下限", "Lower range", rangeKind}, kInitialUnit);
+        AddEdit(m_temUpper, {"TemUpperCH1", "量程上限", "Upper range"}, rangeKind, kInitialUnit);
+        AddEdit(m_temLower, {"TemLowerCH1", "量程下限", "Lower range"}, rangeKind, kInitialUnit);
     }
     for (const CConfigObjProcess* object : std::as_const(pageInfo.objects)) {
         if (object->unitCtrl)

@@ -25,7 +25,7 @@ constexpr double kMinCurrentGap = 0.01;
 
 constexpr double kMilliampFactor = 1000.0;
 const char* const kMilliampFormat = "%.3f";
-const QString kMilliamp = QStringLiteral("mA");
+constexpr char kMilliamp[] = "mA";
 
 using Limits = ConfigMapleOutputDlg::CurrentLimits;
 
@@ -94,12 +94,9 @@ bool ConfigMapleOutputDlg::CObjDamp::Download(CCommManager* manager)
 
 bool ConfigMapleOutputDlg::CObjDamp::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
-    const int setting = CrtToLong(valueText);
-    if (setting >= 0 && setting <= kMaxDamping)
-        return true;
-    return RefuseValue(Tr("Damping coefficient shall be integer between 0～10", "阻尼系数应为在0～10之间的整数"), "error");
+    return CheckPresentWithin(CrtToLong(valueText), 0, kMaxDamping,
+                              Tr("Damping coefficient shall be integer between 0～10", "阻尼系数应为在0～10之间的整数"),
+                              QStringLiteral("error"));
 }
 
 // ---- currents ----
@@ -111,14 +108,11 @@ ConfigMapleOutputDlg::CCurrentParam::CCurrentParam(int address, const CurrentLim
 
 bool ConfigMapleOutputDlg::CCurrentParam::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
     const bool loopPowered = IsLoopPowered();
-    const float value = SingleValue();
-    if (value >= (loopPowered ? m_limits.minLoopPowered : m_limits.min) && value <= m_limits.max)
-        return true;
-    return RefuseValue(loopPowered ? Tr(m_limits.englishLoopPowered, m_limits.chineseLoopPowered)
-                                   : Tr(m_limits.english, m_limits.chinese));
+    return CheckPresentWithin(SingleValue(), loopPowered ? m_limits.minLoopPowered : m_limits.min, m_limits.max,
+                              loopPowered ? Tr(m_limits.englishLoopPowered, m_limits.chineseLoopPowered)
+                                          : Tr(m_limits.english, m_limits.chinese),
+                              QString::fromLatin1(kRefusalCaption));
 }
 
 ConfigMapleOutputDlg::CObjOutHigh::CObjOutHigh() : CCurrentParam(kOutputUpper, kOutHighLimits) {}
@@ -148,25 +142,21 @@ bool ConfigMapleOutputDlg::CObjDownloadConfirm::Download(CCommManager* manager)
 
 ConfigMapleOutputDlg::ConfigMapleOutputDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
 {
-    pageInfo.titleChinese = QStringLiteral("输出");
-    pageInfo.titleEnglish = QStringLiteral("Output");
+    SetTitles("输出", "Output");
 
-    AddParam(m_damp, ParamControl::Edit, {"Damp", "阻尼系数", "Damping", kInputInteger}, QStringLiteral("s"));
-    AddParam(m_outHigh, ParamControl::Edit, {"OutHigh", "输出上限", "Output   Upper", kInputDecimal}, kMilliamp);
-    AddParam(m_outLow, ParamControl::Edit, {"OutLow", "输出下限", "Output   Lower", kInputDecimal}, kMilliamp);
-    AddParam(m_outMax, ParamControl::Edit, {"OutMax", "上限告警", "Upper     Alarm", kInputDecimal}, kMilliamp);
-    AddParam(m_outMin, ParamControl::Edit, {"OutMin", "下限告警", "Lower     Alarm", kInputDecimal}, kMilliamp);
-    AddParam(m_outBreak, ParamControl::Edit, {"OutBreak", "断线告警", "Break      Alarm", kInputDecimal}, kMilliamp);
+    AddEdit(m_damp, {"Damp", "阻尼系数", "Damping"}, kInputInteger, "s");
+    AddEdit(m_outHigh, {"OutHigh", "输出上限", "Output   Upper"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outLow, {"OutLow", "输出下限", "Output   Lower"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outMax, {"OutMax", "上限告警", "Upper     Alarm"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outMin, {"OutMin", "下限告警", "Lower     Alarm"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outBreak, {"OutBreak", "断线告警", "Break      Alarm"}, kInputDecimal, kMilliamp);
     // A loop-powered device takes its supply from the output loop: a short circuit leaves
     // it nothing to signal with.
     if (!IsLoopPowered())
-        AddParam(m_outShort, ParamControl::Edit, {"OutShort", "短路告警", "Short      Alarm", kInputDecimal}, kMilliamp);
+        AddEdit(m_outShort, {"OutShort", "短路告警", "Short      Alarm"}, kInputDecimal, kMilliamp);
 
     // The closing parameter has no control and no tree node ("voidHide").
-    m_downloadConfirm.keyName = QStringLiteral("DownloadConfirm");
-    m_downloadConfirm.nameChinese = QStringLiteral("voidHide");
-    m_downloadConfirm.inputKind = kInputDecimal;
-    AddObject(m_downloadConfirm);
+    AddHidden(m_downloadConfirm, {"DownloadConfirm", "voidHide", " "});
     CheckAllBoxes(true);
 }
 
