@@ -33,7 +33,6 @@ public:
     // date that was never read or set is no older default the user might take for one.
     static QDateEdit* MakePicker(QWidget* page);
 
-protected:
     // What a family does with a date its device reports that is not accepted: its message
     // (the Chinese one is "日期错误" in every family), its caption, and whether the upload
     // fails or goes on.
@@ -42,6 +41,8 @@ protected:
         const char* caption;
         bool failsUpload;
     };
+
+protected:
     // A date read from the device: an accepted one becomes the value text; otherwise the
     // refusal's message is shown and the value text stays. Returns whether the upload
     // goes on.

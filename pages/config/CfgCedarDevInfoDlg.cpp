@@ -3,8 +3,6 @@
 #include "CCedarCodeCombo.h"
 #include "CCommManager.h"
 #include "CedarCommands.h"
-#include "Language.h"
-#include "MessageSeam.h"
 
 namespace {
 
@@ -63,34 +61,8 @@ bool CfgCedarDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
     return true;
 }
 
-bool CfgCedarDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
+CfgCedarDevInfoDlg::CObjDatePickerDev::CObjDatePickerDev(const Layout& layout)
+    : CCedarDatePicker(layout.dateRegister,
+                       {layout.wrongDateEnglish, CCedarPage::kRefusalCaption, layout.wrongDateFailsUpload})
 {
-    quint32 number = 0;
-    if (!manager->ReadCedarDword(m_address, CedarCommand::kReadDword, number))
-        return false;
-    valueText = TextOf(number);
-    return true;
-}
-
-bool CfgCedarDevInfoDlg::CObjDevID::Download(CCommManager* manager)
-{
-    return manager->WriteCedarDword(m_address, CedarCommand::kWriteDword, Number());
-}
-
-bool CfgCedarDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
-{
-    quint32 packed = 0;
-    if (!manager->ReadCedarDword(m_layout.dateRegister, CedarCommand::kReadDword, packed))
-        return false;
-    const DateParts date{static_cast<int>(packed / 10000), static_cast<int>(packed % 10000 / 100),
-                         static_cast<int>(packed % 100)};
-    return TakeDeviceDate(date,
-                          {m_layout.wrongDateEnglish, CCedarPage::kRefusalCaption, m_layout.wrongDateFailsUpload});
-}
-
-bool CfgCedarDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)
-{
-    const DateParts date = SplitDate(valueText);
-    const int packed = date.year * 10000 + date.month * 100 + date.day;
-    return manager->WriteCedarDword(m_layout.dateRegister, CedarCommand::kWriteDword, static_cast<quint32>(packed));
 }
