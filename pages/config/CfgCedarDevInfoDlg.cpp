@@ -1,6 +1,6 @@
 #include "CfgCedarDevInfoDlg.h"
 
-#include "CCedarCodeCombo.h"
+#include "CodeText.h"
 #include "CCommManager.h"
 #include "CedarCommands.h"
 
@@ -19,7 +19,7 @@ const CfgCedarDevInfoDlg::Layout kCedarLayout = {
 };
 
 // The sensor category byte of the device; the texts are Chinese in both languages.
-constexpr CedarCodeText kDeviceTypes[] = {
+constexpr CodeText kDeviceTypes[] = {
     {0, "热电阻型"},
     {1, "热电偶型"},
     {2, "热电偶型"},
@@ -57,7 +57,7 @@ bool CfgCedarDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
     quint8 type = 0;
     if (!manager->ReadCedarByte(m_address, CedarCommand::kReadByte, type))
         return false;
-    valueText = CedarCodeToText(kDeviceTypes, type, QString::fromUtf8(kUnknownDeviceType));
+    valueText = TextOfCode(kDeviceTypes, type).value_or(QString::fromUtf8(kUnknownDeviceType));
     return true;
 }
 

@@ -42,7 +42,7 @@ const CfgCedarInputInfoDlg::Layout kCedarLayout = {
     .minimumSpanEnglish = "Min. Range is ",
 };
 
-constexpr CedarCodeText kCjcSwitch[] = {{1, "关闭"}};
+constexpr CodeText kCjcSwitch[] = {{1, "关闭"}};
 constexpr char kCjcOn[] = "开启";
 
 // The text of a message that puts the unit label's text between two fixed parts.
@@ -189,14 +189,14 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Download(CCommManager* manager)
 }
 
 CfgCedarInputInfoDlg::CObjpvUnit::CObjpvUnit(CfgCedarInputInfoDlg& page)
-    : CCedarCodeCombo(page.m_layout.pvUnitRegister, page.m_layout.pvUnitCodes, kDefaultPvUnitCode),
+    : CCedarCodeCombo(page.m_layout.pvUnitRegister, page.m_layout.pvUnitCodes, {.code = kDefaultPvUnitCode}),
       m_page(page)
 {
 }
 
 bool CfgCedarInputInfoDlg::CObjpvUnit::Upload(CCommManager* manager)
 {
-    quint8 code = 0;
+    int code = 0;
     if (!ReadCode(manager, code))
         return false;
     valueText = TextOf(code);
@@ -241,4 +241,4 @@ bool CfgCedarInputInfoDlg::CObjResisOffset::CheckValue()
                        AroundUnit(m_layout.resistanceMessageEnglish, "电阻补偿应该在-20～+20", UnitText()));
 }
 
-CfgCedarInputInfoDlg::CObjSwitchCJC::CObjSwitchCJC(int address) : CCedarCodeCombo(address, kCjcSwitch, kCjcOn, 0) {}
+CfgCedarInputInfoDlg::CObjSwitchCJC::CObjSwitchCJC(int address) : CCedarCodeCombo(address, kCjcSwitch, {.english = kCjcOn, .code = 0}) {}

@@ -27,7 +27,7 @@ const CfgCedarOutputInfoDlg::Layout kCedarLayout = {
     .confirmChinese = "",
 };
 
-constexpr CedarCodeText kInversion[] = {{1, "翻转"}};
+constexpr CodeText kInversion[] = {{1, "翻转"}};
 constexpr char kNotInverted[] = "不翻转";
 constexpr char kCurrentFormat[] = "%.3f";
 
@@ -151,7 +151,7 @@ bool CfgCedarOutputInfoDlg::CLimitedFloat::CheckValue()
     return CheckWithin(Value(), m_limit.min, m_limit.max, Tr(m_limit.english, m_limit.chinese));
 }
 
-CfgCedarOutputInfoDlg::CObjOutputCurse::CObjOutputCurse(int address) : CCedarCodeCombo(address, kInversion, kNotInverted, 0) {}
+CfgCedarOutputInfoDlg::CObjOutputCurse::CObjOutputCurse(int address) : CCedarCodeCombo(address, kInversion, {.english = kNotInverted, .code = 0}) {}
 
 bool CfgCedarOutputInfoDlg::CObjDownloadConfirm::Download(CCommManager* manager)
 {
