@@ -105,23 +105,3 @@ bool ReadGraduationXml(const QString& path, QList<GraduationGroup>& mapleZorvGro
     }
     return true;
 }
-
-const GraduationGroup* FindGraduationGroup(const QList<GraduationGroup>& groups, const QString& proType)
-{
-    const auto found = std::find_if(groups.begin(), groups.end(), [&](const GraduationGroup& g) { return g.proType == proType; });
-    return found == groups.end() ? nullptr : &*found;
-}
-
-const GraduationRecord* FindGraduationByCode(const GraduationGroup& group, int inputTypeCode)
-{
-    const auto found = std::find_if(group.entries.begin(), group.entries.end(),
-                                    [&](const GraduationRecord& r) { return r.inputTypeCode == inputTypeCode; });
-    return found == group.entries.end() ? nullptr : &*found;
-}
-
-const GraduationRecord* FindGraduationByDisplay(const GraduationGroup& group, const QString& strDisplay)
-{
-    const auto found = std::find_if(group.entries.begin(), group.entries.end(),
-                                    [&](const GraduationRecord& r) { return r.strDisplay == strDisplay; });
-    return found == group.entries.end() ? nullptr : &*found;
-}

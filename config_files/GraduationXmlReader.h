@@ -15,7 +15,3 @@
 bool ReadGraduationXml(const QString& path, QList<GraduationGroup>& mapleZorvGroups,
                        QList<GraduationGroup>& cedarGroups, QList<GraduationGroup>& veskGroups);
 
-// Lookups of the pages: exact comparison, first match, null when none.
-const GraduationGroup* FindGraduationGroup(const QList<GraduationGroup>& groups, const QString& proType);
-const GraduationRecord* FindGraduationByCode(const GraduationGroup& group, int inputTypeCode);
-const GraduationRecord* FindGraduationByDisplay(const GraduationGroup& group, const QString& strDisplay);

@@ -3,10 +3,10 @@
 #include "CColorButton.h"
 #include "CrtNumber.h"
 #include "Language.h"
-#include "MessageSeam.h"
 #include "OwnerWindow.h"
-#include "PageInfo.h"
 #include "OptionalControl.h"
+#include "PageInfo.h"
+#include "Refusal.h"
 
 #include <QLabel>
 #include <QTreeWidgetItem>
@@ -117,8 +117,12 @@ QWidget* CConfigObjProcess::MessageOwner() const
 
 bool CConfigObjProcess::ShowError(const QString& text) const
 {
-    ShowMessage(MessageOwner(), text, QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
-    return false;
+    return ShowRefusal(MessageOwner(), nullptr, text, QStringLiteral("Error"));
+}
+
+bool CConfigObjProcess::RefuseValue(const QString& text, const QString& caption) const
+{
+    return ShowRefusal(MessageOwner(), ValueControl(), text, caption);
 }
 
 void CConfigObjProcess::UpdateTreeItem()

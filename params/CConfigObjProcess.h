@@ -67,6 +67,10 @@ protected:
     QWidget* MessageOwner() const;
     // Shows a message with the caption "Error" and returns false.
     bool ShowError(const QString& text) const;
+    // A check's refusal: the value control (if any) gets the focus and the text is shown
+    // under the caption by which the family titles its checks ("Error" or "error");
+    // returns false, the result of the refused check.
+    bool RefuseValue(const QString& text, const QString& caption) const;
     // Sets the tree text of the first parameter of the page with this Chinese name to
     // "name : value".
     void UpdateTreeItem();

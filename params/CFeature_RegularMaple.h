@@ -9,7 +9,4 @@
 class CFeature_RegularMaple : public CTypeFeature {
 public:
     bool PrepareDevice(CCommManager& manager) override;
-
-private:
-    static bool SetUpChannelLayout(CCommManager& manager, int code);
 };

@@ -1,7 +1,6 @@
 #include "CObjComboProcess.h"
 
 #include "Language.h"
-#include "MessageSeam.h"
 
 #include <QComboBox>
 
@@ -56,13 +55,10 @@ bool CObjComboProcess::CheckValue()
 {
     if (valueText != kUnknown)
         return true;
-    if (comboCtrl)
-        comboCtrl->setFocus();
-    const QString text =
+    return RefuseValue(
         IsEnglish() ? nameEnglish + QStringLiteral(": the device's value is not one this program knows; choose a value before downloading")
-                    : nameChinese + QStringLiteral("：设备中的值不是本程序已知的值，请先选择一个值再下载");
-    ShowMessage(MessageOwner(), text, checkCaption, MsgButtons::Ok, MsgIcon::Error);
-    return false;
+                    : nameChinese + QStringLiteral("：设备中的值不是本程序已知的值，请先选择一个值再下载"),
+        checkCaption);
 }
 
 QWidget* CObjComboProcess::ValueControl() const

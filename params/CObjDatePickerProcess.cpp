@@ -2,6 +2,7 @@
 
 #include "CrtNumber.h"
 #include "Language.h"
+#include "Refusal.h"
 
 #include <QDateEdit>
 #include <utility>
@@ -22,6 +23,11 @@ bool Within(int value, int low, int high)
     return value >= low && value <= high;
 }
 
+QString DateText(const CObjDatePickerProcess::DateParts& date)
+{
+    return QString::asprintf("%d-%d-%d", date.year, date.month, date.day);
+}
+
 } // namespace
 
 CObjDatePickerProcess::DateParts CObjDatePickerProcess::SplitDate(const QString& text)
@@ -33,7 +39,12 @@ CObjDatePickerProcess::DateParts CObjDatePickerProcess::SplitDate(const QString&
 
 QString CObjDatePickerProcess::FormatDate(const QDate& date)
 {
-    return QString::asprintf("%d-%d-%d", date.year(), date.month(), date.day());
+    return DateText({date.year(), date.month(), date.day()});
+}
+
+bool CObjDatePickerProcess::IsAcceptedDate(const DateParts& date)
+{
+    return Within(date.month, 1, 12) && Within(date.day, 1, 31) && Within(date.year, 2000, 2100);
 }
 
 QDateEdit* CObjDatePickerProcess::MakePicker(QWidget* page)
@@ -72,10 +83,19 @@ QString CObjDatePickerProcess::GetScreenText()
 
 bool CObjDatePickerProcess::CheckValue()
 {
-    const DateParts parts = SplitDate(valueText);
-    if (Within(parts.month, 1, 12) && Within(parts.day, 1, 31) && Within(parts.year, 2000, 2100))
+    if (IsAcceptedDate(SplitDate(valueText)))
         return true;
     return ShowError(Tr("Data Error", "日期错误"));
+}
+
+bool CObjDatePickerProcess::TakeDeviceDate(const DateParts& date, const DeviceDateRefusal& refusal)
+{
+    if (IsAcceptedDate(date)) {
+        valueText = DateText(date);
+        return true;
+    }
+    ShowRefusal(MessageOwner(), nullptr, Tr(refusal.english, "日期错误"), QString::fromLatin1(refusal.caption));
+    return !refusal.failsUpload;
 }
 
 QWidget* CObjDatePickerProcess::ValueControl() const

@@ -37,3 +37,14 @@ QWidget* CObjEditProcess::ValueControl() const
 {
     return editCtrl;
 }
+
+bool CObjEditProcess::CheckPresentWithin(double value, double min, double max, const QString& message,
+                                         const QString& caption)
+{
+    if (!CObjEditProcess::CheckValue())
+        return false;
+    // Written as "inside" so that a text reading as NaN is out of range.
+    if (value >= min && value <= max)
+        return true;
+    return RefuseValue(message, caption);
+}

@@ -1,6 +1,7 @@
 #include "CTypeFeature.h"
 
 #include "CCommManager.h"
+#include "CedarCommands.h"
 
 bool CTypeFeature::PrepareDevice(CCommManager&)
 {
@@ -14,5 +15,5 @@ bool CTypeFeature::CheckConnection(CCommManager&)
 
 bool CTypeFeature::ProbeCedarDevice(CCommManager& manager)
 {
-    return manager.WriteCedarByte(0, 0, 0);
+    return manager.WriteCedarByte(0, CedarCommand::kProbe, 0);
 }

@@ -1,12 +1,9 @@
 #include "CedarCalibrationPoint.h"
 
 #include "CCommManager.h"
-
-namespace {
-constexpr int kCommitCommand = 91;
-}
+#include "CedarCommands.h"
 
 bool CedarCalibrationPoint::Commit(CCommManager* manager)
 {
-    return manager->WriteCedarDword(0, kCommitCommand, 0);
+    return manager->WriteCedarDword(0, CedarCommand::kMakeEffective, 0);
 }

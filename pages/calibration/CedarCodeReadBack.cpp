@@ -1,10 +1,9 @@
 #include "CedarCodeReadBack.h"
 
 #include "CCommManager.h"
+#include "CedarCommands.h"
 
 namespace {
-constexpr int kReadByte = 12;
-constexpr int kReadDword = 32;
 constexpr quint8 kNegative = 1;
 }
 
@@ -12,7 +11,8 @@ bool CedarCodeReadBack::Upload(CCommManager* manager)
 {
     quint32 code = 0;
     quint8 sign = 0;
-    if (!manager->ReadCedarDword(m_codeAddress, kReadDword, code) || !manager->ReadCedarByte(m_signAddress, kReadByte, sign))
+    if (!manager->ReadCedarDword(m_codeAddress, CedarCommand::kReadDword, code)
+        || !manager->ReadCedarByte(m_signAddress, CedarCommand::kReadByte, sign))
         return false;
     valueText = CodeText(code, sign);
     return true;

@@ -1,12 +1,9 @@
 #include "CedarFloatPoint.h"
 
 #include "CCommManager.h"
-
-namespace {
-constexpr int kWriteFloat = 31;
-}
+#include "CedarCommands.h"
 
 bool CedarFloatPoint::SaveValue(CCommManager* manager)
 {
-    return manager->WriteCedarFloat(m_address, kWriteFloat, ValueAsFloat()) && Commit(manager);
+    return manager->WriteCedarFloat(m_address, CedarCommand::kWriteDword, ValueAsFloat()) && Commit(manager);
 }

@@ -1,10 +1,7 @@
 #include "CedarFloatReadBack.h"
 
 #include "CCommManager.h"
-
-namespace {
-constexpr int kReadFloat = 32;
-}
+#include "CedarCommands.h"
 
 bool CedarFloatReadBack::Upload(CCommManager* manager)
 {
@@ -14,7 +11,7 @@ bool CedarFloatReadBack::Upload(CCommManager* manager)
 bool CedarFloatReadBack::UploadFrom(CCommManager* manager, int address)
 {
     float value = 0;
-    if (!manager->ReadCedarFloat(address, kReadFloat, value))
+    if (!manager->ReadCedarFloat(address, CedarCommand::kReadDword, value))
         return false;
     valueText = QString::asprintf("%.3f", static_cast<double>(value));
     return true;

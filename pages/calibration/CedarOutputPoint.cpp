@@ -1,14 +1,10 @@
 #include "CedarOutputPoint.h"
 
 #include "CCommManager.h"
+#include "CedarCommands.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-
-namespace {
-constexpr int kWriteByte = 11;
-constexpr int kWriteFloat = 31;
-}
 
 bool CedarOutputPoint::Calibrate(CCommManager* manager)
 {
@@ -25,8 +21,8 @@ bool CedarOutputPoint::SaveValue(CCommManager* manager)
 {
     const float typed = ValueAsFloat();
     const bool voltage = IsVoltageOutput();
-    return manager->WriteCedarByte(m_registers.outputTypeAddress, kWriteByte, voltage ? 1 : 0)
-           && manager->WriteCedarFloat(m_registers.valueAddress, kWriteFloat, voltage ? 2 * typed : typed)
+    return manager->WriteCedarByte(m_registers.outputTypeAddress, CedarCommand::kWriteByte, voltage ? 1 : 0)
+           && manager->WriteCedarFloat(m_registers.valueAddress, CedarCommand::kWriteDword, voltage ? 2 * typed : typed)
            && Commit(manager);
 }
 

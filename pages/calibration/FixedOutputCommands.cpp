@@ -3,18 +3,16 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "CalibrationLog.h"
+#include "CedarCommands.h"
+#include "RegularCommands.h"
 #include "DeviceWord.h"
 #include "Language.h"
 #include "MessageSeam.h"
 
 namespace {
 
-// Cedar protocol
-constexpr int kCedarFixedOutputCommand = 57;
-constexpr int kCedarLeaveCommand = 0;
-
 // Regular protocol
-constexpr int kReadWord = 2;
+constexpr int kReadWord = RegularCommand::kRead;
 constexpr int kEndCommand = 13;  // ends a fixed output or a calibration step
 constexpr int kMapleAddress = 511;
 constexpr int kMapleDriveCodeCommand = 12;
@@ -116,7 +114,7 @@ bool FixedOutputCommands::Exit(CCommManager& manager) const
 
 FixedOutputCommands FixedOutputCommands::Cedar()
 {
-    return {Protocol::Cedar, 0, kCedarFixedOutputCommand, kCedarLeaveCommand, &AsMilliamperes, {}};
+    return {Protocol::Cedar, 0, CedarCommand::kFixedOutput, CedarCommand::kEndFixedOutput, &AsMilliamperes, {}};
 }
 
 FixedOutputCommands FixedOutputCommands::Maple()

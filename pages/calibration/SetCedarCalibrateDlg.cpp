@@ -1,6 +1,7 @@
 #include "SetCedarCalibrateDlg.h"
 
 #include "CCommManager.h"
+#include "CedarCommands.h"
 #include "CConfigXmlData.h"
 #include "CalibrationLog.h"
 #include "CedarCodes.h"
@@ -15,12 +16,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kWriteByte = 11;
-constexpr int kReadWord = 22;
-constexpr int kWriteWord = 21;
-constexpr int kReadDword = 32;
-constexpr int kFixedOutputCommand = 57;
 
 constexpr int kChannel1Code = 116;
 constexpr int kChannel2Code = 120;
@@ -65,8 +60,8 @@ bool SetCedarCalibrateDlg::CObjCaliRtd::Calibrate(CCommManager* manager)
 {
     quint32 channel1 = 0;
     quint32 channel2 = 0;
-    if (!manager->ReadCedarDword(kChannel1Code, kReadDword, channel1)
-        || !manager->ReadCedarDword(kChannel2Code, kReadDword, channel2))
+    if (!manager->ReadCedarDword(kChannel1Code, CedarCommand::kReadDword, channel1)
+        || !manager->ReadCedarDword(kChannel2Code, CedarCommand::kReadDword, channel2))
         return false;
     // An RTD is measured against the reference on both channels, a thermocouple model's
     // reference resistor on channel 1 alone. The device's words are compared as signed.
@@ -86,7 +81,7 @@ bool SetCedarCalibrateDlg::CObjCaliRtd::Calibrate(CCommManager* manager)
 bool SetCedarCalibrateDlg::CObjCaliMV::Calibrate(CCommManager* manager)
 {
     quint32 channel2 = 0;
-    if (!manager->ReadCedarDword(kChannel2Code, kReadDword, channel2))
+    if (!manager->ReadCedarDword(kChannel2Code, CedarCommand::kReadDword, channel2))
         return false;
     if (channel2 < 10000)
         return RefuseReading(QStringLiteral("标定值溢出，请检查mV输入信号！"));
@@ -97,12 +92,12 @@ bool SetCedarCalibrateDlg::CObjCaliMV::Calibrate(CCommManager* manager)
 
 bool SetCedarCalibrateDlg::CObjCaliMasterVCC12V::Calibrate(CCommManager* manager)
 {
-    if (!manager->WriteCedarFloat(0, kFixedOutputCommand, 12.0f))
+    if (!manager->WriteCedarFloat(0, CedarCommand::kFixedOutput, 12.0f))
         return false;
     // The supply is loaded by the fixed output; the technician waits with the page.
     QThread::msleep(kSupplySettleMs);
     quint16 reading = 0;
-    if (!manager->ReadCedarWord(kMaster12VReading, kReadWord, reading))
+    if (!manager->ReadCedarWord(kMaster12VReading, CedarCommand::kReadWord, reading))
         return false;
     return ShowValue(ThreeDecimals(SupplyVolts(reading, k12VDivider)));
 }
@@ -110,7 +105,7 @@ bool SetCedarCalibrateDlg::CObjCaliMasterVCC12V::Calibrate(CCommManager* manager
 bool SetCedarCalibrateDlg::CObjCaliMasterVCC3V::Calibrate(CCommManager* manager)
 {
     quint16 reading = 0;
-    if (!manager->ReadCedarWord(kMaster3VReading, kReadWord, reading))
+    if (!manager->ReadCedarWord(kMaster3VReading, CedarCommand::kReadWord, reading))
         return false;
     return ShowValue(ThreeDecimals(SupplyVolts(reading, k3VDivider)));
 }
@@ -118,7 +113,7 @@ bool SetCedarCalibrateDlg::CObjCaliMasterVCC3V::Calibrate(CCommManager* manager)
 bool SetCedarCalibrateDlg::CedarChecksumPoint::Calibrate(CCommManager* manager)
 {
     quint16 checksum = 0;
-    if (!manager->ReadCedarWord(m_readAddress, kReadWord, checksum))
+    if (!manager->ReadCedarWord(m_readAddress, CedarCommand::kReadWord, checksum))
         return false;
     return ShowValue(QString::asprintf("%d", checksum));
 }
@@ -126,12 +121,12 @@ bool SetCedarCalibrateDlg::CedarChecksumPoint::Calibrate(CCommManager* manager)
 bool SetCedarCalibrateDlg::CedarChecksumPoint::SaveValue(CCommManager* manager)
 {
     const auto checksum = static_cast<quint16>(CrtToLong(valueText));
-    return manager->WriteCedarWord(m_storeAddress, kWriteWord, checksum) && Commit(manager);
+    return manager->WriteCedarWord(m_storeAddress, CedarCommand::kWriteWord, checksum) && Commit(manager);
 }
 
 bool SetCedarCalibrateDlg::CObjCaliDiagnoseOpen::SaveValue(CCommManager* manager)
 {
-    const bool opened = manager->WriteCedarByte(kDiagnosisSwitch, kWriteByte, 1) && Commit(manager);
+    const bool opened = manager->WriteCedarByte(kDiagnosisSwitch, CedarCommand::kWriteByte, 1) && Commit(manager);
     ShowValue(opened ? QStringLiteral("内部诊断已开启") : QStringLiteral("诊断开启失败"));
     return opened;
 }
@@ -141,7 +136,7 @@ bool SetCedarCalibrateDlg::CObjCaliDiagnoseOpen::SaveValue(CCommManager* manager
 bool SetCedarCalibrateDlg::CObjGetValueDiagnosis::Upload(CCommManager* manager)
 {
     quint16 code = 0;
-    if (!manager->ReadCedarWord(kDiagnosisCode, kReadWord, code))
+    if (!manager->ReadCedarWord(kDiagnosisCode, CedarCommand::kReadWord, code))
         return false;
     valueText = DiagnosisText(code);
     return true;
@@ -150,7 +145,7 @@ bool SetCedarCalibrateDlg::CObjGetValueDiagnosis::Upload(CCommManager* manager)
 bool SetCedarCalibrateDlg::CObjGetValueAlarm::Upload(CCommManager* manager)
 {
     quint16 code = 0;
-    if (!manager->ReadCedarWord(kAlarmCode, kReadWord, code))
+    if (!manager->ReadCedarWord(kAlarmCode, CedarCommand::kReadWord, code))
         return false;
     valueText = AlarmText(code, AlarmTable::Calibration);
     return true;

@@ -6,6 +6,7 @@
 #include "CedarFloatPoint.h"
 #include "CedarFloatReadBack.h"
 #include "CedarOutputPoint.h"
+#include "CedarCommands.h"
 
 #include <QString>
 
@@ -93,7 +94,7 @@ public:
     class CObjCali4mA : public CedarOutputPoint {
     public:
         CObjCali4mA()
-            : CedarOutputPoint({55, 110, 18}, {&SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin})
+            : CedarOutputPoint({CedarCommand::kDrive4mA, 110, 18}, {&SCedarBlock::CaliLimit4mAMax, &SCedarBlock::CaliLimit4mAMin})
         {
         }
     };
@@ -101,7 +102,7 @@ public:
     class CObjCali20mA : public CedarOutputPoint {
     public:
         CObjCali20mA()
-            : CedarOutputPoint({56, 110, 22}, {&SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin})
+            : CedarOutputPoint({CedarCommand::kDrive20mA, 110, 22}, {&SCedarBlock::CaliLimit20mAMax, &SCedarBlock::CaliLimit20mAMin})
         {
         }
     };

@@ -29,15 +29,9 @@ float CCedarFloatEdit::Value() const
     return static_cast<float>(CrtToDouble(valueText));
 }
 
-bool CCedarFloatEdit::CheckWithin(float min, float max, const QString& message)
+bool CCedarFloatEdit::CheckWithin(double value, double min, double max, const QString& message)
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
-    const float value = Value();
-    // Written as "inside" so that a text reading as NaN is refused.
-    if (value >= min && value <= max)
-        return true;
-    return CCedarPage::RefuseWith(editCtrl, message);
+    return CheckPresentWithin(value, min, max, message, QString::fromLatin1(CCedarPage::kRefusalCaption));
 }
 
 QString CCedarFloatEdit::UnitText() const

@@ -15,9 +15,9 @@ public:
     float Value() const;
 
 protected:
-    // The presence check, then min <= value <= max in single precision; otherwise the edit
-    // gets the focus and message is shown, titled "error".
-    bool CheckWithin(float min, float max, const QString& message);
+    // The presence check, then min <= value <= max (the value as the family compares it);
+    // otherwise the edit gets the focus and message is shown, titled "error".
+    bool CheckWithin(double value, double min, double max, const QString& message);
     // The text of the unit label (empty without one).
     QString UnitText() const;
 

@@ -3,14 +3,8 @@
 #include "CCommManager.h"
 #include "CrtNumber.h"
 #include "DeviceWord.h"
-#include "MessageSeam.h"
+#include "RegularCommands.h"
 
-#include <QLineEdit>
-
-namespace {
-constexpr int kWriteCommand = 1;
-constexpr int kReadCommand = 2;
-} // namespace
 
 CRegularWordParam::CRegularWordParam(int address, double factor, const char* format)
     : m_address(address), m_factor(factor), m_format(format)
@@ -20,7 +14,7 @@ CRegularWordParam::CRegularWordParam(int address, double factor, const char* for
 bool CRegularWordParam::Upload(CCommManager* manager)
 {
     int word = 0;
-    if (!manager->ReadRegularParam(m_address, kReadCommand, word))
+    if (!manager->ReadRegularParam(m_address, RegularCommand::kRead, word))
         return false;
     valueText = TextFromWord(word);
     return true;
@@ -28,7 +22,7 @@ bool CRegularWordParam::Upload(CCommManager* manager)
 
 bool CRegularWordParam::Download(CCommManager* manager)
 {
-    return manager->WriteRegularParam(m_address, kWriteCommand, WordFromText(valueText));
+    return manager->WriteRegularParam(m_address, RegularCommand::kWrite, WordFromText(valueText));
 }
 
 QString CRegularWordParam::TextFromWord(int word) const
@@ -44,12 +38,4 @@ int CRegularWordParam::WordFromText(const QString& text) const
 float CRegularWordParam::SingleValue() const
 {
     return static_cast<float>(CrtToDouble(valueText));
-}
-
-bool CRegularWordParam::RefuseValue(const QString& text, const char* caption)
-{
-    if (editCtrl)
-        editCtrl->setFocus();
-    ShowMessage(MessageOwner(), text, QString::fromLatin1(caption), MsgButtons::Ok, MsgIcon::Error);
-    return false;
 }

@@ -21,8 +21,6 @@ protected:
 
     // The value text as a number, compared in single precision as the device holds it.
     float SingleValue() const;
-    // Shows a check's refusal under `caption` and gives the edit box the focus; false.
-    bool RefuseValue(const QString& text, const char* caption = "Error");
 
 private:
     int m_address;

@@ -2,12 +2,12 @@
 
 namespace {
 
-constexpr CedarCodeText kCedarPvUnits[] = {
+constexpr CodeText kCedarPvUnits[] = {
     {32, "℃"}, {33, "℉"}, {34, "R"}, {35, "K"}, {36, "mV"}, {37, "Ω"},
     {38, "Hz"}, {57, "%"}, {58, "V"}, {163, "kΩ"}, {170, "MΩ"},
 };
 
-constexpr CedarCodeText kLarchPvUnits[] = {
+constexpr CodeText kLarchPvUnits[] = {
     {32, "℃"}, {33, "℉"}, {34, "R"}, {35, "K"}, {49, "mV"}, {50, "V"}, {161, "Ω"}, {162, "kΩ"}, {163, "MΩ"},
 };
 
@@ -46,12 +46,12 @@ constexpr UnitConversion kConversions[] = {
 
 } // namespace
 
-std::span<const CedarCodeText> CedarPvUnitCodes()
+std::span<const CodeText> CedarPvUnitCodes()
 {
     return kCedarPvUnits;
 }
 
-std::span<const CedarCodeText> LarchPvUnitCodes()
+std::span<const CodeText> LarchPvUnitCodes()
 {
     return kLarchPvUnits;
 }

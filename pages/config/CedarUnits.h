@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CCedarCodeCombo.h"
+#include "CodeText.h"
 
 #include <QStringList>
 
@@ -12,8 +12,8 @@
 // A code outside a table is no unit this program knows (the PV unit reads "Unknown");
 // a text outside it is written as 32 (℃). ℃ is also the unit shown before anything
 // was read.
-std::span<const CedarCodeText> CedarPvUnitCodes();
-std::span<const CedarCodeText> LarchPvUnitCodes();
+std::span<const CodeText> CedarPvUnitCodes();
+std::span<const CodeText> LarchPvUnitCodes();
 const char* DefaultPvUnit();
 constexpr int kDefaultPvUnitCode = 32;
 

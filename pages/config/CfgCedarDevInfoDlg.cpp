@@ -1,10 +1,8 @@
 #include "CfgCedarDevInfoDlg.h"
 
-#include "CCedarCodeCombo.h"
+#include "CodeText.h"
 #include "CCommManager.h"
 #include "CedarCommands.h"
-#include "Language.h"
-#include "MessageSeam.h"
 
 namespace {
 
@@ -21,18 +19,13 @@ const CfgCedarDevInfoDlg::Layout kCedarLayout = {
 };
 
 // The sensor category byte of the device; the texts are Chinese in both languages.
-constexpr CedarCodeText kDeviceTypes[] = {
+constexpr CodeText kDeviceTypes[] = {
     {0, "热电阻型"},
     {1, "热电偶型"},
     {2, "热电偶型"},
     {3, "热电阻型"},
 };
 constexpr char kUnknownDeviceType[] = "类型未知";
-
-bool IsAcceptedDate(quint32 year, quint32 month, quint32 day)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 2000 && year <= 2100;
-}
 
 } // namespace
 
@@ -64,44 +57,12 @@ bool CfgCedarDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
     quint8 type = 0;
     if (!manager->ReadCedarByte(m_address, CedarCommand::kReadByte, type))
         return false;
-    valueText = CedarCodeToText(kDeviceTypes, type, QString::fromUtf8(kUnknownDeviceType));
+    valueText = TextOfCode(kDeviceTypes, type).value_or(QString::fromUtf8(kUnknownDeviceType));
     return true;
 }
 
-bool CfgCedarDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
+CfgCedarDevInfoDlg::CObjDatePickerDev::CObjDatePickerDev(const Layout& layout)
+    : CCedarDatePicker(layout.dateRegister,
+                       {layout.wrongDateEnglish, CCedarPage::kRefusalCaption, layout.wrongDateFailsUpload})
 {
-    quint32 number = 0;
-    if (!manager->ReadCedarDword(m_address, CedarCommand::kReadDword, number))
-        return false;
-    valueText = TextOf(number);
-    return true;
-}
-
-bool CfgCedarDevInfoDlg::CObjDevID::Download(CCommManager* manager)
-{
-    return manager->WriteCedarDword(m_address, CedarCommand::kWriteDword, Number());
-}
-
-bool CfgCedarDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
-{
-    quint32 packed = 0;
-    if (!manager->ReadCedarDword(m_layout.dateRegister, CedarCommand::kReadDword, packed))
-        return false;
-    const quint32 year = packed / 10000;
-    const quint32 month = packed % 10000 / 100;
-    const quint32 day = packed % 100;
-    if (IsAcceptedDate(year, month, day)) {
-        valueText = QString::asprintf("%u-%u-%u", year, month, day);
-        return true;
-    }
-    ShowMessage(MessageOwner(), Tr(m_layout.wrongDateEnglish, "日期错误"), QStringLiteral("error"), MsgButtons::Ok,
-                MsgIcon::Error);
-    return !m_layout.wrongDateFailsUpload;
-}
-
-bool CfgCedarDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)
-{
-    const DateParts date = SplitDate(valueText);
-    const int packed = date.year * 10000 + date.month * 100 + date.day;
-    return manager->WriteCedarDword(m_layout.dateRegister, CedarCommand::kWriteDword, static_cast<quint32>(packed));
 }

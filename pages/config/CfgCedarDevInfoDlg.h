@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CCedarDatePicker.h"
 #include "CCedarPage.h"
 #include "CCedarVersionEdit.h"
 #include "CDeviceNumberEdit.h"
-#include "CObjDatePickerProcess.h"
 #include "CObjEditProcess.h"
 
 #include <optional>
@@ -45,23 +45,12 @@ protected:
     // Device number, one 32-bit register.
     class CObjDevID : public CDeviceNumberEdit {
     public:
-        explicit CObjDevID(int address) : m_address(address) {}
-        bool Upload(CCommManager* manager) override;
-        bool Download(CCommManager* manager) override;
-
-    private:
-        int m_address;
+        explicit CObjDevID(int address) : CDeviceNumberEdit(CedarRegister(address)) {}
     };
 
-    // Inspection date, a 32-bit register holding year × 10000 + month × 100 + day.
-    class CObjDatePickerDev : public CObjDatePickerProcess {
+    class CObjDatePickerDev : public CCedarDatePicker {
     public:
-        explicit CObjDatePickerDev(const Layout& layout) : m_layout(layout) {}
-        bool Upload(CCommManager* manager) override;
-        bool Download(CCommManager* manager) override;
-
-    private:
-        const Layout& m_layout;
+        explicit CObjDatePickerDev(const Layout& layout);
     };
 
     class CObjDevSoftVer : public CCedarVersionEdit {

@@ -42,7 +42,7 @@ const CfgCedarInputInfoDlg::Layout kCedarLayout = {
     .minimumSpanEnglish = "Min. Range is ",
 };
 
-constexpr CedarCodeText kCjcSwitch[] = {{1, "关闭"}};
+constexpr CodeText kCjcSwitch[] = {{1, "关闭"}};
 constexpr char kCjcOn[] = "开启";
 
 // The text of a message that puts the unit label's text between two fixed parts.
@@ -73,7 +73,7 @@ CfgCedarInputInfoDlg::CfgCedarInputInfoDlg(CCommManager* manager, const Layout& 
       m_recrsFilterThreshold(layout.filterThresholdRegister)
 {
     SetTitles("输入", layout.titleEnglish);
-    QComboBox* graduation = AddCombo(m_graduation, {"Graduation", "分度号", "Graduation"}, CedarGraduationNames());
+    QComboBox* graduation = AddCombo(m_graduation, {"Graduation", "分度号", "Graduation"}, CedarGraduations().Names());
     QComboBox* pvUnit = AddCombo(m_pvUnit, {"pvUnit", "pv单位", "pv unit"}, layout.initialPvUnits());
     if (!layout.pvUnitPreselected)
         pvUnit->setCurrentIndex(-1);
@@ -133,7 +133,7 @@ void CfgCedarInputInfoDlg::SetRangeUnits(const QString& unit)
 
 void CfgCedarInputInfoDlg::OnGraduationActivated(int index)
 {
-    const GraduationRecord* record = CedarGraduationAt(index);
+    const GraduationRecord* record = CedarGraduations().At(index);
     if (!record)
         return;
     CurrentCedarGraduation() = *record;
@@ -160,7 +160,7 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Upload(CCommManager* manager)
     }
     // A code of no listed sensor type shows as such, whatever was shown before, so that
     // the check stops it from going back as another sensor type.
-    const GraduationRecord* record = CedarGraduationWithCode(code);
+    const GraduationRecord* record = CedarGraduations().WithCode(code);
     if (!record) {
         qCInfo(lcCedarPages) << "graduation code" << code << "is no listed sensor type";
         valueText = UnknownText();
@@ -173,7 +173,7 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Upload(CCommManager* manager)
 
 bool CfgCedarInputInfoDlg::CObjGraduation::Download(CCommManager* manager)
 {
-    const GraduationRecord* record = CedarGraduationNamed(valueText);
+    const GraduationRecord* record = CedarGraduations().Named(valueText);
     if (!record || static_cast<quint32>(record->inputTypeCode) == m_layout.refusedGraduationCode) {
         qCInfo(lcCedarPages) << "no sensor type code to write for" << valueText;
         return false;
@@ -189,14 +189,14 @@ bool CfgCedarInputInfoDlg::CObjGraduation::Download(CCommManager* manager)
 }
 
 CfgCedarInputInfoDlg::CObjpvUnit::CObjpvUnit(CfgCedarInputInfoDlg& page)
-    : CCedarCodeCombo(page.m_layout.pvUnitRegister, page.m_layout.pvUnitCodes, kDefaultPvUnitCode),
+    : CCedarCodeCombo(page.m_layout.pvUnitRegister, page.m_layout.pvUnitCodes, {.code = kDefaultPvUnitCode}),
       m_page(page)
 {
 }
 
 bool CfgCedarInputInfoDlg::CObjpvUnit::Upload(CCommManager* manager)
 {
-    quint8 code = 0;
+    int code = 0;
     if (!ReadCode(manager, code))
         return false;
     valueText = TextOf(code);
@@ -213,7 +213,7 @@ CfgCedarInputInfoDlg::CObjTemOffset::CObjTemOffset(const Layout& layout)
 
 bool CfgCedarInputInfoDlg::CObjTemOffset::CheckValue()
 {
-    return CheckWithin(-10.0f, 10.0f, AroundUnit(m_layout.offsetMessageEnglish, "偏移量应该在-10～+10", UnitText()));
+    return CheckWithin(Value(), -10.0f, 10.0f, AroundUnit(m_layout.offsetMessageEnglish, "偏移量应该在-10～+10", UnitText()));
 }
 
 CfgCedarInputInfoDlg::CRangeLimit::CRangeLimit(CfgCedarInputInfoDlg& page, int address, const char* outOfRangeEnglish)
@@ -223,16 +223,11 @@ CfgCedarInputInfoDlg::CRangeLimit::CRangeLimit(CfgCedarInputInfoDlg& page, int a
 
 bool CfgCedarInputInfoDlg::CRangeLimit::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
     const GraduationRecord& graduation = CurrentCedarGraduation();
-    const float value = m_page.ToGraduationUnit(Value(), UnitText());
-    if (value >= graduation.min && value <= graduation.max)
-        return true;
     // Both languages start with the Chinese caption.
-    return CCedarPage::RefuseWith(
-        editCtrl, nameChinese + (IsEnglish() ? QString::fromUtf8(m_outOfRangeEnglish) : QStringLiteral("超限，"))
-                      + graduation.strDisplay);
+    return CheckWithin(m_page.ToGraduationUnit(Value(), UnitText()), graduation.min, graduation.max,
+                       nameChinese + (IsEnglish() ? QString::fromUtf8(m_outOfRangeEnglish) : QStringLiteral("超限，"))
+                           + graduation.strDisplay);
 }
 
 CfgCedarInputInfoDlg::CObjResisOffset::CObjResisOffset(const Layout& layout)
@@ -242,8 +237,8 @@ CfgCedarInputInfoDlg::CObjResisOffset::CObjResisOffset(const Layout& layout)
 
 bool CfgCedarInputInfoDlg::CObjResisOffset::CheckValue()
 {
-    return CheckWithin(-20.0f, 20.0f,
+    return CheckWithin(Value(), -20.0f, 20.0f,
                        AroundUnit(m_layout.resistanceMessageEnglish, "电阻补偿应该在-20～+20", UnitText()));
 }
 
-CfgCedarInputInfoDlg::CObjSwitchCJC::CObjSwitchCJC(int address) : CCedarCodeCombo(address, kCjcSwitch, kCjcOn, 0) {}
+CfgCedarInputInfoDlg::CObjSwitchCJC::CObjSwitchCJC(int address) : CCedarCodeCombo(address, kCjcSwitch, {.english = kCjcOn, .code = 0}) {}

@@ -29,7 +29,7 @@ public:
         std::span<const int> graduationRegisters;  // the code's bytes, most significant first
         quint32 refusedGraduationCode;              // a code that is never written
         int pvUnitRegister;
-        std::span<const CedarCodeText> pvUnitCodes;
+        std::span<const CodeText> pvUnitCodes;
         QStringList (*initialPvUnits)();
         bool pvUnitPreselected;                     // the first unit is selected at start
         int offsetRegister;

@@ -27,7 +27,7 @@ const CfgCedarOutputInfoDlg::Layout kCedarLayout = {
     .confirmChinese = "",
 };
 
-constexpr CedarCodeText kInversion[] = {{1, "翻转"}};
+constexpr CodeText kInversion[] = {{1, "翻转"}};
 constexpr char kNotInverted[] = "不翻转";
 constexpr char kCurrentFormat[] = "%.3f";
 
@@ -138,12 +138,7 @@ CfgCedarOutputInfoDlg::CObjDamp::CObjDamp(const Layout& layout) : CCedarFloatEdi
 
 bool CfgCedarOutputInfoDlg::CObjDamp::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
-    const int damping = CrtToLong(valueText);
-    if (damping >= 0 && damping <= 10)
-        return true;
-    return CCedarPage::RefuseWith(editCtrl, Tr("Damping coefficient shall be integer between 0～10", m_layout.dampChinese));
+    return CheckWithin(CrtToLong(valueText), 0, 10, Tr("Damping coefficient shall be integer between 0～10", m_layout.dampChinese));
 }
 
 CfgCedarOutputInfoDlg::CLimitedFloat::CLimitedFloat(const Limit& limit, const char* format)
@@ -153,10 +148,10 @@ CfgCedarOutputInfoDlg::CLimitedFloat::CLimitedFloat(const Limit& limit, const ch
 
 bool CfgCedarOutputInfoDlg::CLimitedFloat::CheckValue()
 {
-    return CheckWithin(m_limit.min, m_limit.max, Tr(m_limit.english, m_limit.chinese));
+    return CheckWithin(Value(), m_limit.min, m_limit.max, Tr(m_limit.english, m_limit.chinese));
 }
 
-CfgCedarOutputInfoDlg::CObjOutputCurse::CObjOutputCurse(int address) : CCedarCodeCombo(address, kInversion, kNotInverted, 0) {}
+CfgCedarOutputInfoDlg::CObjOutputCurse::CObjOutputCurse(int address) : CCedarCodeCombo(address, kInversion, {.english = kNotInverted, .code = 0}) {}
 
 bool CfgCedarOutputInfoDlg::CObjDownloadConfirm::Download(CCommManager* manager)
 {

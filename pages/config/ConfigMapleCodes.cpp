@@ -2,7 +2,6 @@
 
 #include "CConfigXmlData.h"
 #include "DeviceWord.h"
-#include "GraduationXmlReader.h"
 #include "Language.h"
 
 #include <array>
@@ -109,7 +108,8 @@ QString MapleDeviceTypeText(int code)
     return Tr("Unknown", "类型未知");
 }
 
-const GraduationGroup* MapleGraduationGroup(const QString& inputType)
+GraduationChoice MapleGraduations()
 {
-    return FindGraduationGroup(ConfigData().graduationMapleZorv, inputType);
+    const CConfigXmlData& data = ConfigData();
+    return GraduationChoice(data.graduationMapleZorv, data.currentModel.SMapleZorv.inputType);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraduationRecords.h"
+#include "GraduationChoice.h"
 
 #include <QString>
 
@@ -29,5 +29,6 @@ int MapleDeviceTypeCode(const QString& inputType);
 // The text of a device-type code in the current language ("Unknown" for a foreign code).
 QString MapleDeviceTypeText(int code);
 
-// The first Maple graduation group of this input kind, none when the installation has none.
-const GraduationGroup* MapleGraduationGroup(const QString& inputType);
+// The sensor types of the Maple pages: the Maple graduation groups of the current model's
+// input kind (SMapleZorv inputType).
+GraduationChoice MapleGraduations();

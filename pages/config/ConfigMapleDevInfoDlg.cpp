@@ -3,34 +3,27 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
+#include "ConfigMaplePage.h"
 #include "KeyFilter.h"
-#include "Language.h"
+#include "RegularCommands.h"
 
 namespace {
 
-constexpr int kWrite = 1;
-constexpr int kRead = 2;
+const CRegularDevInfoPage::Layout kMapleLayout = {
+    .firmwareRegister = 0x000C,
+    .dateLowByte = CRegularDevInfoPage::DateLowByte::Keep,
+    .wrongDateEnglish = "Wrong Date",
+    .refusalCaption = ConfigMaplePage::kRefusalCaption,
+};
 
-constexpr int kFirmwareVersion = 0x000C;
-constexpr int kYearAndGraduation = 0x0110;
-constexpr int kDeviceNumberLow = 0x0112;
-constexpr int kDeviceNumberHigh = 0x0114;
-constexpr int kMonthAndDay = 0x0116;
 constexpr int kDeviceType = 0x014A;
-
-constexpr int kFirstYear = 2000;
-
-bool IsAcceptedDate(int year, int month, int day)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 2000 && year <= 2100;
-}
 
 } // namespace
 
 bool ConfigMapleDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
 {
     quint8 code = 0;
-    if (!manager->ReadRegularBytes(kDeviceType, kRead, nullptr, &code))
+    if (!manager->ReadRegularBytes(kDeviceType, RegularCommand::kRead, nullptr, &code))
         return false;
     valueText = MapleDeviceTypeText(code);
     return true;
@@ -39,71 +32,15 @@ bool ConfigMapleDevInfoDlg::CObjDevType::Upload(CCommManager* manager)
 bool ConfigMapleDevInfoDlg::CObjDevType::Download(CCommManager* manager)
 {
     const int code = MapleDeviceTypeCode(ConfigData().currentModel.SMapleZorv.inputType);
-    if (!manager->WriteRegularBytes(kDeviceType, kWrite, 0, static_cast<quint8>(code)))
+    if (!manager->WriteRegularBytes(kDeviceType, RegularCommand::kWrite, 0, static_cast<quint8>(code)))
         return false;
     valueText = MapleDeviceTypeText(code);
     return true;
 }
 
-bool ConfigMapleDevInfoDlg::CObjDevID::Upload(CCommManager* manager)
+ConfigMapleDevInfoDlg::ConfigMapleDevInfoDlg(CCommManager* manager, QWidget* parent)
+    : CRegularDevInfoPage(manager, kMapleLayout, parent)
 {
-    int low = 0;
-    int high = 0;
-    if (!manager->ReadRegularParam(kDeviceNumberLow, kRead, low) || !manager->ReadRegularParam(kDeviceNumberHigh, kRead, high))
-        return false;
-    valueText = TextOf(static_cast<quint32>(high) << 16 | static_cast<quint32>(low));
-    return true;
-}
-
-bool ConfigMapleDevInfoDlg::CObjDevID::Download(CCommManager* manager)
-{
-    const quint32 number = Number();
-    return manager->WriteRegularParam(kDeviceNumberLow, kWrite, static_cast<int>(number & 0xFFFF))
-           && manager->WriteRegularParam(kDeviceNumberHigh, kWrite, static_cast<int>(number >> 16));
-}
-
-bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Upload(CCommManager* manager)
-{
-    quint8 yearByte = 0;
-    int monthDay = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, &yearByte, nullptr)
-        || !manager->ReadRegularParam(kMonthAndDay, kRead, monthDay))
-        return false;
-    const int year = yearByte + kFirstYear;
-    const int month = monthDay / 100;
-    const int day = monthDay % 100;
-    if (!IsAcceptedDate(year, month, day))
-        return ShowError(Tr("Wrong Date", "日期错误"));
-    valueText = QString::asprintf("%d-%d-%d", year, month, day);
-    return true;
-}
-
-bool ConfigMapleDevInfoDlg::CObjDatePickerDev::Download(CCommManager* manager)
-{
-    quint8 graduationCode = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, nullptr, &graduationCode))
-        return false;
-    const DateParts date = SplitDate(valueText);
-    return manager->WriteRegularBytes(kYearAndGraduation, kWrite, static_cast<quint8>(date.year - kFirstYear), graduationCode)
-           && manager->WriteRegularParam(kMonthAndDay, kWrite, date.month * 100 + date.day);
-}
-
-ConfigMapleDevInfoDlg::CObjDevFirmVer::CObjDevFirmVer() : CRegularWordParam(kFirmwareVersion, 100.0, "%4.2f") {}
-
-bool ConfigMapleDevInfoDlg::CObjDevFirmVer::Download(CCommManager*)
-{
-    return true;
-}
-
-ConfigMapleDevInfoDlg::ConfigMapleDevInfoDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
-{
-    pageInfo.titleChinese = QStringLiteral("仪表信息");
-    pageInfo.titleEnglish = QStringLiteral("Device Information");
-    pageInfo.objects.clear();
-
-    AddParam(m_devType, ParamControl::Edit, {"DevType", "仪表类型", "Device Type", kInputReadOnly});
-    AddParam(m_devID, ParamControl::Edit, {"DevID", "仪表编号", "Device Number", kInputDigits});
-    AddParam(m_datePickerDev, ParamControl::Date, {"DatePickerDev", "检验日期", "Inspection Date", kInputReadOnly});
-    AddParam(m_devFirmVer, ParamControl::Edit, {"DevFirmVer", "固件版本", "Firmware Version", kInputReadOnly});
-    CheckAllBoxes(true);
+    AddEdit(m_devType, {"DevType", "仪表类型", "Device Type"}, kInputReadOnly);
+    AddDeviceInfoRows();
 }

@@ -6,19 +6,14 @@
 #include "ConfigMapleLog.h"
 #include "CrtNumber.h"
 #include "DeviceWord.h"
-#include "GraduationXmlReader.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "RegularCommands.h"
 
 #include <QComboBox>
 #include <QLabel>
 
 namespace {
-
-constexpr int kWrite = 1;
-constexpr int kRead = 2;
-constexpr int kTableStart = 20;
-constexpr int kTableWord = 21;
 
 constexpr int kYearAndGraduation = 0x0110;
 constexpr int kOffset = 0x014C;
@@ -39,7 +34,8 @@ constexpr float kOffsetLimit = 10.0f;
 constexpr int kOffsetBias = 10;
 constexpr int kOffsetUnit = 256;
 
-const QString kInitialUnit = QStringLiteral("℃");
+constexpr char kInitialUnit[] = "℃";
+const QString kCaption = QString::fromLatin1(ConfigMaplePage::kRefusalCaption);
 
 const SMapleZorvBlock& Model()
 {
@@ -65,10 +61,9 @@ InputKind RangeInputKind()
 bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
 {
     quint8 code = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, nullptr, &code))
+    if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, nullptr, &code))
         return false;
-    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
-    const GraduationRecord* record = group ? FindGraduationByCode(*group, code) : nullptr;
+    const GraduationRecord* record = MapleGraduations().WithCode(code);
     if (!record) {
         // Shown as such, whatever was shown before, so that the check stops it from going
         // back as another sensor type; the current graduation stays.
@@ -85,34 +80,28 @@ bool ConfigMapleInputDlg::CObjGraduation::Upload(CCommManager* manager)
 bool ConfigMapleInputDlg::CObjGraduation::Download(CCommManager* manager)
 {
     quint8 yearByte = 0;
-    if (!manager->ReadRegularBytes(kYearAndGraduation, kRead, &yearByte, nullptr))
+    if (!manager->ReadRegularBytes(kYearAndGraduation, RegularCommand::kRead, &yearByte, nullptr))
         return false;
     quint8 code = kUnknownGraduationCode;
-    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
-    if (const GraduationRecord* record = group ? FindGraduationByDisplay(*group, valueText) : nullptr)
+    if (const GraduationRecord* record = MapleGraduations().Named(valueText))
         code = static_cast<quint8>(record->inputTypeCode);
-    return manager->WriteRegularBytes(kYearAndGraduation, kWrite, yearByte, code);
+    return manager->WriteRegularBytes(kYearAndGraduation, RegularCommand::kWrite, yearByte, code);
 }
 
 void ConfigMapleInputDlg::CObjGraduation::FillList()
 {
     comboCtrl->clear();
-    for (const GraduationGroup& group : std::as_const(ConfigData().graduationMapleZorv)) {
-        if (group.proType != Model().inputType)
-            continue;
-        for (const GraduationRecord& record : group.entries)
-            comboCtrl->addItem(record.strDisplay);
-    }
+    comboCtrl->addItems(MapleGraduations().Names());
     comboCtrl->setCurrentIndex(0);
 }
 
 void ConfigMapleInputDlg::CObjGraduation::SelectRecord(int index)
 {
-    const GraduationGroup* group = MapleGraduationGroup(Model().inputType);
     // Items of a later group of the same input kind are listed but have no record here.
-    if (!group || index < 0 || index >= group->entries.size())
+    const GraduationRecord* record = MapleGraduations().At(index);
+    if (!record)
         return;
-    CurrentGraduation() = group->entries.at(index);
+    CurrentGraduation() = *record;
     ShowGraduationUnit();
 }
 
@@ -138,14 +127,11 @@ int ConfigMapleInputDlg::CObjTemOffset::WordFromText(const QString& text) const
 
 bool ConfigMapleInputDlg::CObjTemOffset::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
-    const float value = SingleValue();
-    if (value >= -kOffsetLimit && value <= kOffsetLimit)
-        return true;
     const QString& unit = CurrentGraduation().unit;
-    return RefuseValue(IsEnglish() ? QStringLiteral("The Offset Should Be Within -10 to + 10 ") + unit
-                                   : QStringLiteral("偏移量应该在-10～+10") + unit + QStringLiteral("内"));
+    return CheckPresentWithin(SingleValue(), -kOffsetLimit, kOffsetLimit,
+                              IsEnglish() ? QStringLiteral("The Offset Should Be Within -10 to + 10 ") + unit
+                                          : QStringLiteral("偏移量应该在-10～+10") + unit + QStringLiteral("内"),
+                              kCaption);
 }
 
 // ---- measuring range ----
@@ -167,17 +153,10 @@ int ConfigMapleInputDlg::CRangeEndParam::WordFromText(const QString& text) const
 
 bool ConfigMapleInputDlg::CRangeEndParam::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
     const GraduationRecord& graduation = CurrentGraduation();
-    const float value = SingleValue();
-    if (value >= graduation.min && value <= graduation.max)
-        return true;
-    if (m_end == End::Upper)
-        return RefuseValue(IsEnglish() ? QStringLiteral("Range Exceeds Upper Limit，") + graduation.strDisplay
-                                       : QStringLiteral("量程上限超限，") + graduation.strDisplay);
-    return RefuseValue(IsEnglish() ? QStringLiteral("Range Exceeds Lower Limit，") + graduation.strDisplay
-                                   : QStringLiteral("量程下限超限，") + graduation.strDisplay);
+    const QString message = m_end == End::Upper ? Tr("Range Exceeds Upper Limit，", "量程上限超限，")
+                                                : Tr("Range Exceeds Lower Limit，", "量程下限超限，");
+    return CheckPresentWithin(SingleValue(), graduation.min, graduation.max, message + graduation.strDisplay, kCaption);
 }
 
 ConfigMapleInputDlg::CObjTemUpper::CObjTemUpper() : CRangeEndParam(kUpperCH1, End::Upper) {}
@@ -189,27 +168,26 @@ ConfigMapleInputDlg::CObjTemLowerCH2::CObjTemLowerCH2() : CRangeEndParam(kLowerC
 
 ConfigMapleInputDlg::ConfigMapleInputDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
 {
-    pageInfo.titleChinese = QStringLiteral("输入");
-    pageInfo.titleEnglish = QStringLiteral("Input");
+    SetTitles("输入", "Input");
 
     const InputKind rangeKind = RangeInputKind();
 
-    AddParam(m_graduation, ParamControl::Combo, {"Graduation", "分度号", "Sensor Type", kInputReadOnly});
+    AddCombo(m_graduation, {"Graduation", "分度号", "Sensor Type"});
     m_graduation.FillList();
     connect(m_graduation.comboCtrl, &QComboBox::activated, this, [this](int index) {
         m_graduation.SelectRecord(index);
         RefreshTreeItem(m_graduation.keyName);
     });
-    AddParam(m_temOffset, ParamControl::Edit, {"TemOffset", "偏移量", "Offset", kInputDecimal}, kInitialUnit);
+    AddEdit(m_temOffset, {"TemOffset", "偏移量", "Offset"}, kInputDecimal, kInitialUnit);
     m_twoChannels = IsTwoChannelModel();
     if (m_twoChannels) {
-        AddParam(m_temUpper, ParamControl::Edit, {"TemUpperCH1", "CH1量程上限", "CH1 Upper", rangeKind}, kInitialUnit);
-        AddParam(m_temLower, ParamControl::Edit, {"TemLowerCH1", "CH1量程下限", "CH1 Lower", rangeKind}, kInitialUnit);
-        AddParam(m_temUpperCH2, ParamControl::Edit, {"TemUpperCH2", "CH2量程上限", "CH2 Upper", rangeKind}, kInitialUnit);
-        AddParam(m_temLowerCH2, ParamControl::Edit, {"TemLowerCH2", "CH2量程下限", "CH2 Lower", rangeKind}, kInitialUnit);
+        AddEdit(m_temUpper, {"TemUpperCH1", "CH1量程上限", "CH1 Upper"}, rangeKind, kInitialUnit);
+        AddEdit(m_temLower, {"TemLowerCH1", "CH1量程下限", "CH1 Lower"}, rangeKind, kInitialUnit);
+        AddEdit(m_temUpperCH2, {"TemUpperCH2", "CH2量程上限", "CH2 Upper"}, rangeKind, kInitialUnit);
+        AddEdit(m_temLowerCH2, {"TemLowerCH2", "CH2量程下限", "CH2 Lower"}, rangeKind, kInitialUnit);
     } else {
-        AddParam(m_temUpper, ParamControl::Edit, {"TemUpperCH1", "量程上限", "Upper range", rangeKind}, kInitialUnit);
-        AddParam(m_temLower, ParamControl::Edit, {"TemLowerCH1", "量程下限", "Lower range", rangeKind}, kInitialUnit);
+        AddEdit(m_temUpper, {"TemUpperCH1", "量程上限", "Upper range"}, rangeKind, kInitialUnit);
+        AddEdit(m_temLower, {"TemLowerCH1", "量程下限", "Lower range"}, rangeKind, kInitialUnit);
     }
     for (const CConfigObjProcess* object : std::as_const(pageInfo.objects)) {
         if (object->unitCtrl)
@@ -252,7 +230,7 @@ int ConfigMapleInputDlg::TableWordCount()
 
 bool ConfigMapleInputDlg::DownloadTables()
 {
-    if (!manager->WriteRegularBytes(kTableBase, kTableStart, 0, 0))
+    if (!manager->WriteRegularBytes(kTableBase, RegularCommand::kTableStart, 0, 0))
         return false;
     const GraduationRecord& graduation = CurrentGraduation();
     const struct {
@@ -261,7 +239,7 @@ bool ConfigMapleInputDlg::DownloadTables()
     } tables[] = {{graduation.table, kTableBase}, {graduation.invTable, kInvTableBase}, {graduation.cjcTable, kCjcTableBase}};
     for (const auto& table : tables) {
         for (qsizetype i = 0; i < table.words.size(); ++i) {
-            if (!manager->WriteRegularParam(table.base + 2 * static_cast<int>(i), kTableWord, table.words.at(i)))
+            if (!manager->WriteRegularParam(table.base + 2 * static_cast<int>(i), RegularCommand::kTableWord, table.words.at(i)))
                 return false;
             feedback.StepProgress();
         }

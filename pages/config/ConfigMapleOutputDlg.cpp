@@ -3,19 +3,14 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
-#include "MapleChannelLayout.h"
-#include "ConfigMapleLog.h"
+#include "MapleClosing.h"
 #include "CrtNumber.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "RegularCommands.h"
 
 namespace {
 
-constexpr int kWrite = 1;
-constexpr int kRead = 2;
-constexpr int kClose = 13;
-
-constexpr int kChannelLayout = 0x0100;
 constexpr int kLowerAlarm = 0x0126;
 constexpr int kUpperAlarm = 0x012E;
 constexpr int kBreakAlarm = 0x0146;
@@ -23,7 +18,6 @@ constexpr int kDamping = 0x014E;
 constexpr int kShortAlarm = 0x015E;
 constexpr int kOutputLower = 0x018A;
 constexpr int kOutputUpper = 0x018C;
-constexpr int kClosingRegister = 0x01FF;
 
 constexpr int kMaxDamping = 10;
 // The smallest gap between an upper and a lower current, in mA.
@@ -31,7 +25,7 @@ constexpr double kMinCurrentGap = 0.01;
 
 constexpr double kMilliampFactor = 1000.0;
 const char* const kMilliampFormat = "%.3f";
-const QString kMilliamp = QStringLiteral("mA");
+constexpr char kMilliamp[] = "mA";
 
 using Limits = ConfigMapleOutputDlg::CurrentLimits;
 
@@ -85,7 +79,7 @@ bool ConfigMapleOutputDlg::CObjDamp::Upload(CCommManager* manager)
 {
     quint8 high = 0;
     quint8 low = 0;
-    if (!manager->ReadRegularBytes(Address(), kRead, &high, &low))
+    if (!manager->ReadRegularBytes(Address(), RegularCommand::kRead, &high, &low))
         return false;
     // Both bytes hold the code; the Aducm361 firmware keeps the one it uses in the high byte.
     valueText = MapleDampingText(IsAducm361() ? high : low);
@@ -95,17 +89,14 @@ bool ConfigMapleOutputDlg::CObjDamp::Upload(CCommManager* manager)
 bool ConfigMapleOutputDlg::CObjDamp::Download(CCommManager* manager)
 {
     const auto code = static_cast<quint8>(MapleDampingCode(CrtToLong(valueText)));
-    return manager->WriteRegularBytes(Address(), kWrite, code, code);
+    return manager->WriteRegularBytes(Address(), RegularCommand::kWrite, code, code);
 }
 
 bool ConfigMapleOutputDlg::CObjDamp::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
-    const int setting = CrtToLong(valueText);
-    if (setting >= 0 && setting <= kMaxDamping)
-        return true;
-    return RefuseValue(Tr("Damping coefficient shall be integer between 0～10", "阻尼系数应为在0～10之间的整数"), "error");
+    return CheckPresentWithin(CrtToLong(valueText), 0, kMaxDamping,
+                              Tr("Damping coefficient shall be integer between 0～10", "阻尼系数应为在0～10之间的整数"),
+                              QStringLiteral("error"));
 }
 
 // ---- currents ----
@@ -117,14 +108,11 @@ ConfigMapleOutputDlg::CCurrentParam::CCurrentParam(int address, const CurrentLim
 
 bool ConfigMapleOutputDlg::CCurrentParam::CheckValue()
 {
-    if (!CObjEditProcess::CheckValue())
-        return false;
     const bool loopPowered = IsLoopPowered();
-    const float value = SingleValue();
-    if (value >= (loopPowered ? m_limits.minLoopPowered : m_limits.min) && value <= m_limits.max)
-        return true;
-    return RefuseValue(loopPowered ? Tr(m_limits.englishLoopPowered, m_limits.chineseLoopPowered)
-                                   : Tr(m_limits.english, m_limits.chinese));
+    return CheckPresentWithin(SingleValue(), loopPowered ? m_limits.minLoopPowered : m_limits.min, m_limits.max,
+                              loopPowered ? Tr(m_limits.englishLoopPowered, m_limits.chineseLoopPowered)
+                                          : Tr(m_limits.english, m_limits.chinese),
+                              QString::fromLatin1(kRefusalCaption));
 }
 
 ConfigMapleOutputDlg::CObjOutHigh::CObjOutHigh() : CCurrentParam(kOutputUpper, kOutHighLimits) {}
@@ -138,55 +126,37 @@ ConfigMapleOutputDlg::CObjOutShort::CObjOutShort() : CCurrentParam(kShortAlarm, 
 
 bool ConfigMapleOutputDlg::CObjDownloadConfirm::Upload(CCommManager* manager)
 {
-    if (!manager->WriteRegularParam(kClosingRegister, kClose, 0))
+    if (!SendMapleClosingCommand(*manager))
         return false;
-    if (!IsAducm361() || g_strRelease != QLatin1String("User"))
-        return true;
-    int deviceCode = 0;
-    if (!manager->ReadRegularParam(kChannelLayout, kRead, deviceCode))
-        return false;
-    const std::optional<int> modelCode = MapleChannelCode(Model().numOfCH);
-    if (modelCode && *modelCode != deviceCode) {
-        qCWarning(lcConfigMaple) << "device channel layout" << deviceCode << "is not the model's" << *modelCode;
-        ShowError(QStringLiteral("CH Type Error!"));
-    }
-    // A device of another layout can still be configured; the technician has been told.
-    return true;
+    return g_strRelease != QLatin1String("User") || CompareMapleChannelLayout(*manager, MessageOwner());
 }
 
 bool ConfigMapleOutputDlg::CObjDownloadConfirm::Download(CCommManager* manager)
 {
-    if (!manager->WriteRegularParam(kClosingRegister, kClose, 0))
+    if (!SendMapleClosingCommand(*manager))
         return false;
-    if (!IsAducm361() || g_strRelease != QLatin1String("Factory"))
-        return true;
-    const std::optional<int> code = MapleChannelCode(Model().numOfCH);
-    return !code || manager->WriteRegularParam(kChannelLayout, kWrite, *code);
+    return g_strRelease != QLatin1String("Factory") || WriteMapleChannelLayout(*manager);
 }
 
 // ---- page ----
 
 ConfigMapleOutputDlg::ConfigMapleOutputDlg(CCommManager* manager, QWidget* parent) : ConfigMaplePage(manager, parent)
 {
-    pageInfo.titleChinese = QStringLiteral("输出");
-    pageInfo.titleEnglish = QStringLiteral("Output");
+    SetTitles("输出", "Output");
 
-    AddParam(m_damp, ParamControl::Edit, {"Damp", "阻尼系数", "Damping", kInputInteger}, QStringLiteral("s"));
-    AddParam(m_outHigh, ParamControl::Edit, {"OutHigh", "输出上限", "Output   Upper", kInputDecimal}, kMilliamp);
-    AddParam(m_outLow, ParamControl::Edit, {"OutLow", "输出下限", "Output   Lower", kInputDecimal}, kMilliamp);
-    AddParam(m_outMax, ParamControl::Edit, {"OutMax", "上限告警", "Upper     Alarm", kInputDecimal}, kMilliamp);
-    AddParam(m_outMin, ParamControl::Edit, {"OutMin", "下限告警", "Lower     Alarm", kInputDecimal}, kMilliamp);
-    AddParam(m_outBreak, ParamControl::Edit, {"OutBreak", "断线告警", "Break      Alarm", kInputDecimal}, kMilliamp);
+    AddEdit(m_damp, {"Damp", "阻尼系数", "Damping"}, kInputInteger, "s");
+    AddEdit(m_outHigh, {"OutHigh", "输出上限", "Output   Upper"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outLow, {"OutLow", "输出下限", "Output   Lower"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outMax, {"OutMax", "上限告警", "Upper     Alarm"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outMin, {"OutMin", "下限告警", "Lower     Alarm"}, kInputDecimal, kMilliamp);
+    AddEdit(m_outBreak, {"OutBreak", "断线告警", "Break      Alarm"}, kInputDecimal, kMilliamp);
     // A loop-powered device takes its supply from the output loop: a short circuit leaves
     // it nothing to signal with.
     if (!IsLoopPowered())
-        AddParam(m_outShort, ParamControl::Edit, {"OutShort", "短路告警", "Short      Alarm", kInputDecimal}, kMilliamp);
+        AddEdit(m_outShort, {"OutShort", "短路告警", "Short      Alarm"}, kInputDecimal, kMilliamp);
 
     // The closing parameter has no control and no tree node ("voidHide").
-    m_downloadConfirm.keyName = QStringLiteral("DownloadConfirm");
-    m_downloadConfirm.nameChinese = QStringLiteral("voidHide");
-    m_downloadConfirm.inputKind = kInputDecimal;
-    AddObject(m_downloadConfirm);
+    AddHidden(m_downloadConfirm, {"DownloadConfirm", "voidHide", " "});
     CheckAllBoxes(true);
 }
 

@@ -1,5 +1,7 @@
 #include "GraduationOfFile.h"
 
+#include "GraduationChoice.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -19,26 +21,14 @@ std::optional<QString> LastValueOf(const ParameterFileRecord& file, QLatin1Strin
 
 } // namespace
 
-const GraduationRecord* FindGraduation(const QList<GraduationGroup>& groups, const QString& proType,
-                                       const QString& display)
-{
-    const auto group = std::find_if(groups.begin(), groups.end(),
-                                    [&](const GraduationGroup& g) { return g.proType == proType; });
-    if (group == groups.end())
-        return nullptr;
-    const auto record = std::find_if(group->entries.begin(), group->entries.end(),
-                                     [&](const GraduationRecord& r) { return r.strDisplay == display; });
-    return record == group->entries.end() ? nullptr : &*record;
-}
-
 const GraduationRecord* GraduationOfFile(const ParameterFileRecord& file, const QList<GraduationGroup>& groups,
                                          const QString& inputType)
 {
     if (const std::optional<QString> graduation = LastValueOf(file, QLatin1String("Graduation"))) {
-        if (const GraduationRecord* record = FindGraduation(groups, inputType, *graduation))
+        if (const GraduationRecord* record = GraduationChoice(groups, inputType).Named(*graduation))
             return record;
     }
     if (file.pairs.size() <= kRecordPosition)
         return nullptr;
-    return FindGraduation(groups, file.pairs[kGroupPosition].value, file.pairs[kRecordPosition].value);
+    return GraduationChoice(groups, file.pairs[kGroupPosition].value).Named(file.pairs[kRecordPosition].value);
 }

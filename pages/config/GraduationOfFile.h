@@ -18,7 +18,3 @@
 const GraduationRecord* GraduationOfFile(const ParameterFileRecord& file, const QList<GraduationGroup>& groups,
                                          const QString& inputType);
 
-// The first record whose strDisplay is `display` in the first group whose proType is
-// `proType`; null when there is no such group or record.
-const GraduationRecord* FindGraduation(const QList<GraduationGroup>& groups, const QString& proType,
-                                       const QString& display);

@@ -139,21 +139,3 @@ TEST(GraduationXml, RefusedStructuresFailAndKeepTheGroupsReadBefore)
         EXPECT_EQ(file.maple.size(), c.mapleKept) << c.xml;
     }
 }
-
-TEST(GraduationXml, LookupsTakeTheFirstExactMatch)
-{
-    GraduationFile file;
-    ASSERT_TRUE(file.Read(QStringLiteral(R"xml(
-<SMapleZorv>
-  <G proType="TC"><K inputTypeCode="1" strDisplay="K"><table/><invTable/><cjcTable/></K>
-                  <K2 strDisplay="K2"><table/><invTable/><cjcTable/></K2></G>
-  <G proType="TC"><J inputTypeCode="2" strDisplay="J"><table/><invTable/><cjcTable/></J></G>
-</SMapleZorv>)xml")));
-    const GraduationGroup* tc = FindGraduationGroup(file.maple, QStringLiteral("TC"));
-    ASSERT_EQ(tc, &file.maple[0]);
-    EXPECT_EQ(FindGraduationGroup(file.maple, QStringLiteral("tc")), nullptr);
-    EXPECT_EQ(FindGraduationByCode(*tc, 1), &tc->entries[0]);
-    EXPECT_EQ(FindGraduationByCode(*tc, 2), nullptr);
-    EXPECT_EQ(FindGraduationByDisplay(*tc, QStringLiteral("K2")), &tc->entries[1]);
-    EXPECT_EQ(FindGraduationByDisplay(*tc, QStringLiteral("J")), nullptr);
-}

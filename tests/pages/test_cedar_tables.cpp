@@ -1,3 +1,4 @@
+#include "CCedarCodeCombo.h"
 #include "CMyDlgST.h"
 #include "CedarUnits.h"
 #include "ConfigPageBindings.h"
@@ -13,7 +14,7 @@
 TEST(CedarUnits, PvUnitCodesOfBothFamilies)
 {
     struct Case {
-        std::span<const CedarCodeText> table;
+        std::span<const CodeText> table;
         int code;
         const char* text;
     };
@@ -23,13 +24,13 @@ TEST(CedarUnits, PvUnitCodesOfBothFamilies)
         {LarchPvUnitCodes(), 163, "MΩ"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CedarCodeToText(c.table, c.code, QString()), QString::fromUtf8(c.text)) << c.code;
-        CCedarCodeCombo combo(107, c.table, DefaultPvUnit(), kDefaultPvUnitCode);
+        EXPECT_EQ(TextOfCode(c.table, c.code), QString::fromUtf8(c.text)) << c.code;
+        CCedarCodeCombo combo(107, c.table, {.english = DefaultPvUnit(), .code = kDefaultPvUnitCode});
         EXPECT_EQ(combo.CodeOf(QString::fromUtf8(c.text)), c.code) << c.text;
     }
     // A code of no unit is none this program knows; a text of no unit would be written as ℃
     // (the check keeps "Unknown" from getting that far).
-    CCedarCodeCombo cedar(107, CedarPvUnitCodes(), kDefaultPvUnitCode);
+    CCedarCodeCombo cedar(107, CedarPvUnitCodes(), {.code = kDefaultPvUnitCode});
     EXPECT_EQ(cedar.TextOf(36 + 100), QStringLiteral("Unknown"));
     EXPECT_EQ(cedar.CodeOf(QStringLiteral("Unknown")), 32);
 }

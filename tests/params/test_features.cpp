@@ -8,7 +8,7 @@
 #include "CedarPersonality.h"
 #include "DeviceEngine.h"
 #include "Language.h"
-#include "MapleChannelLayout.h"
+#include "MapleClosing.h"
 #include "MapleFamily.h"
 #include "MessageRecorder.h"
 #include "RegularPersonality.h"

@@ -1,11 +1,14 @@
 #include "CodePage.h"
 #include "Language.h"
 #include "MessageRecorder.h"
+#include "PauseSeam.h"
 #include "PortNames.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Language, OnlyExactEnglishSelectsEnglish)
@@ -75,4 +78,24 @@ TEST(PortNames, WindowsFormAndPortFolderForm)
     EXPECT_FALSE(PortExists(7));
     qunsetenv("TESSEL_PORT_DIR");
     EXPECT_EQ(PortDeviceName(2), QDir::current().filePath("ports/COM2"));
+}
+
+TEST(PauseSeam, APauseKeepsTheEventLoopRunningAndATestCanRecordItInstead)
+{
+    // The lower bound only: a loaded machine may wait longer, never shorter.
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    QElapsedTimer clock;
+    clock.start();
+    PauseFor(40);
+    EXPECT_GE(clock.elapsed(), 40);
+    EXPECT_TRUE(timerRan) << "events are handled during a pause";
+
+    QList<int> pauses;
+    const PauseHandler before = SetPauseHandler([&pauses](int ms) { pauses << ms; });
+    PauseFor(500);
+    PauseFor(0);
+    PauseFor(300);
+    SetPauseHandler(before);
+    EXPECT_EQ(pauses, (QList<int>{500, 300})) << "a pause of 0 is none";
 }
