@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr Access kKept = Access::ReadWrite;  // a setting or calibration value the device keeps
-constexpr Access kShown = Access::Read;      // a version or a reading: the device only shows it
-
 // A new device as it leaves the line: Pt100, 0 to 100 ℃, outputs after NAMUR NE 43.
 constexpr RegisterDeclaration kCedarRegisters[] = {
     {1, 1, kKept, 0x00},                 // graduation code bits 23 to 16 (RTD), read as the device type

@@ -161,7 +161,7 @@ DeviceAnswer DeclaredFamily::AnswerDiscard(const DeviceFields& request, const De
 DeviceAnswer DeclaredFamily::AnswerClear(const DeviceFields& request, const Declared& declared, RegisterMemory& memory)
 {
     for (uint32_t address = request.address; address < declared.argument; ++address)
-        memory.SetCell(static_cast<uint16_t>(address), 0);
+        WriteStored(memory, static_cast<uint16_t>(address), 1, 0);
     return DeviceAnswer::Reply(request);
 }
 

@@ -13,6 +13,11 @@
 // What the plain register commands of a protocol may do with a register.
 enum class Access : uint8_t { Read = 1, Write = 2, ReadWrite = 3 };
 
+// The accesses of nearly every register: a setting or calibration value the device keeps,
+// and a version or a reading that it only shows.
+constexpr Access kKept = Access::ReadWrite;
+constexpr Access kShown = Access::Read;
+
 constexpr bool Permits(Access declared, Access asked)
 {
     return (static_cast<uint8_t>(declared) & static_cast<uint8_t>(asked)) == static_cast<uint8_t>(asked);

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr Access kKept = Access::ReadWrite;  // a setting or calibration value the device keeps
-constexpr Access kShown = Access::Read;      // a version or a reading: the device only shows it
-
 constexpr uint16_t kCategory = 2;
 constexpr uint16_t kPotentiometerRange = 3;
 constexpr uint16_t kMeasuredInput = 208;

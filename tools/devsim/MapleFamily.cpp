@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr Access kKept = Access::ReadWrite;  // a setting or calibration value the device keeps
-constexpr Access kShown = Access::Read;      // a version or a reading: the device only shows it
-
 // A temperature as two words: (high x 65536 + low) / 256 - 300 °C; 25 °C here.
 constexpr uint16_t k25DegreesHigh = 1;
 constexpr uint16_t k25DegreesLow = 17664;
