@@ -74,9 +74,30 @@ TEST(DevsimCedarFamilies, WritesTakeEffectOnlyWithCommand91)
     }
 }
 
+namespace {
+
+// Registers that overlap, as no real map has them, to see the pending copy byte by byte:
+// a word at 6 and its two bytes, and the PV unit byte.
+constexpr RegisterDeclaration kOverlapping[] = {
+    {6, 1, Access::ReadWrite, 0x00},
+    {7, 1, Access::ReadWrite, 0x69},
+    {6, 2, Access::ReadWrite, 0x0069},
+    {107, 1, Access::ReadWrite, 32},
+};
+constexpr FamilyDeclaration kOverlappingDeclaration{u"overlapping", CedarPersonality::kRegisterProtocol, kOverlapping,
+                                                    CedarFamily::kTransmitterCommands, {}};
+
+class OverlappingCedar : public CedarFamily {
+public:
+    OverlappingCedar() : CedarFamily(kOverlappingDeclaration, 154) {}
+};
+
+} // namespace
+
 TEST(DevsimCedarFamilies, PendingZerosAndPartialWidthsAreKept)
 {
-    auto engine = EngineOf(kFamilies[0]);
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>());
+    engine->SetFamily(std::make_unique<OverlappingCedar>());
     // Writing 0 over the PV unit ℃ (32) must read 0, not the kept 32.
     Exchange(*engine, HandBuiltCedarFrame(11, 107, 0x00000000));
     EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(12, 107, 0)), 0u);
@@ -98,22 +119,28 @@ TEST(DevsimCedarFamilies, RequestsFramedForAnotherModeAreIgnored)
     EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 72, 0, 0xA5, 0x5A)), FloatBits(2.0f));
 }
 
-TEST(DevsimCedarFamilies, AFamilyCommandAnswersBeforeTheGenericAccess)
+TEST(DevsimCedarFamilies, LarchMeasuresTheInputOfTheCategorySwitchedTo)
 {
-    // How a calibration action plugs in: its handler answers and may stage values.
-    class CalibratingCedar : public CedarFamily {
-    public:
-        CalibratingCedar()
-        {
-            SetCommand(55, [this](const DeviceFields& request, RegisterMemory&) {
-                Stage(200, 4, FloatBits(300.1f));
-                return DeviceAnswer::Reply(request);
-            });
-        }
+    // A command row answers before the register map: a read of 208 is a measurement of the
+    // input in the category the page has switched to and committed, one live value each.
+    auto engine = EngineOf(kFamilies[1]);
+    auto& larch = static_cast<LarchFamily&>(*engine->Family());
+    ASSERT_TRUE(larch.SetLiveValue(u"measured-1k", FloatBits(0.97f)));
+    struct Case {
+        uint32_t category;
+        uint32_t range;
+        uint32_t measured;
     };
-    auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>());
-    engine->SetFamily(std::make_unique<CalibratingCedar>());
-    EXPECT_TRUE(Exchange(*engine, HandBuiltCedarFrame(55, 0, 0)).has_value());
-    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 200, 0)), FloatBits(300.1f));
-    EXPECT_EQ(engine->Memory().Read(200, 4), 0u);
+    const Case cases[] = {
+        {0, 0, FloatBits(1.0012f)}, {1, 0, FloatBits(0.9987f)}, {2, 1, FloatBits(0.9987f)},
+        {3, 0, FloatBits(1.0021f)}, {3, 1, FloatBits(0.97f)},    {9, 0, FloatBits(0.0f)},
+    };
+    for (const Case& c : cases) {
+        Exchange(*engine, HandBuiltCedarFrame(11, 2, c.category << 24));
+        Exchange(*engine, HandBuiltCedarFrame(11, 3, c.range << 24));
+        Exchange(*engine, HandBuiltCedarFrame(91, 0, 0));
+        EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 208, 0)), c.measured) << c.category << "/" << c.range;
+    }
+    EXPECT_FALSE(Exchange(*engine, HandBuiltCedarFrame(31, 208, FloatBits(1.0f))).has_value())
+        << "a measurement is not written";
 }

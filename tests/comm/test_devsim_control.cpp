@@ -1,6 +1,9 @@
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
 #include "DeviceEngine.h"
+#include "HandBuiltCedarFrame.h"
+#include "LarchFamily.h"
+#include "MapleFamily.h"
 #include "RegisterMemory.h"
 #include "RegularPersonality.h"
 #include "SimulatedLine.h"
@@ -111,4 +114,37 @@ TEST(DevsimControl, RegisterTypesMustFitTheDevicesCells)
     EXPECT_EQ(control.Execute(QStringLiteral("set 4 2.5 float")).toStdString(), "ok 0x0004=2.5");
     EXPECT_EQ(control.Execute(QStringLiteral("get 4")).toStdString(), "ok 0x0004=0x4020 (16416)");
     EXPECT_EQ(control.Execute(QStringLiteral("save")).toStdString(), "error: no file given and no --memory file");
+}
+
+TEST(DevsimControl, LiveValuesOfTheFamilyAreListedAndSet)
+{
+    SimulatedLine larch(std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>()), LineTiming(9600, false));
+    larch.WithEngine([](DeviceEngine& engine) { engine.SetFamily(std::make_unique<LarchFamily>()); });
+    SimulatedLine maple(std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>()), LineTiming(9600, false));
+    maple.WithEngine([](DeviceEngine& engine) { engine.SetFamily(std::make_unique<MapleFamily>()); });
+    SimulatedLine bare(std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>()), LineTiming(9600, false));
+    struct Case {
+        SimulatedLine& line;
+        const char* command;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {larch, "live measured-resistance 1.25", "ok measured-resistance=1.25"},
+        {larch, "live measured-1k", "ok measured-1k=0.997900009"},
+        {larch, "live measured-1k lots", "error: measured-1k takes a number"},
+        {larch, "live nothing 1", "error: larch has no live value nothing; it has: measured-resistance measured-millivolts "
+                                  "measured-10k measured-1k"},
+        {maple, "live rtd-ad1-ch1 20000", "ok rtd-ad1-ch1=0x00004E20 (20000)"},
+        {maple, "live mv-ad2-ch1 -1", "error: mv-ad2-ch1 takes a whole number from 0 to 4294967295"},
+        {maple, "live", "rtd-ad1-ch1=0x00004E20 (20000)\nrtd-ad2-ch1=0x00008000 (32768)\nrtd-ad1-ch2=0x00004000 (16384)\n"
+                        "rtd-ad2-ch2=0x00008000 (32768)\nmv-ad2-ch1=0x00008000 (32768)\nmv-ad2-ch2=0x00008000 (32768)\nok"},
+        {bare, "live", "error: this device has no family, so no live values"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ControlCommands(c.line).Execute(QString::fromLatin1(c.command)).toStdString(), c.answer);
+
+    // What the device answers follows: the Larch device measures 1.25 in its resistance category.
+    const QByteArray reply =
+        larch.WithEngine([](DeviceEngine& engine) { return engine.Receive(HandBuiltCedarFrame(32, 208, 0)).front().reply; });
+    EXPECT_EQ(reply, HandBuiltCedarFrame(32, 208, 0x3FA00000));
 }

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "CedarFixedOutput.h"
-#include "DeviceFamily.h"
+#include "DeclaredFamily.h"
+#include "FixedOutput.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <optional>
-#include <span>
-
-// One register of a power-on map: `bytes` bytes at `address`, most significant first.
-struct CedarPowerOnValue {
-    uint16_t address;
-    int bytes;
-    uint32_t value;
-};
 
 // The bits of a float as the transmitters store it: IEEE-754 single precision.
 constexpr uint32_t FloatBits(float value)
@@ -24,60 +15,59 @@ constexpr uint32_t FloatBits(float value)
 }
 
 // A transmitter of the Cedar safety family, and the base of the other families that speak
-// the Cedar protocol with their own register map.
+// the Cedar protocol with their own declaration.
 //
 // The engine's register memory is what the device keeps over a power cycle (the
-// "effective" data). Writes (commands 11, 21, 31) land in a pending copy that reads see at
-// once, as the device works from its copy: command 91 makes the pending bytes effective,
-// command 92 throws them away. A download that ends with "discard" therefore leaves the
-// memory as it was, which a test can see.
+// "effective" data). Writes land in a pending copy that reads see at once, as the device
+// works from its copy: command 91 makes the pending bytes effective, command 92 throws them
+// away. A download that ends with "discard" therefore leaves the memory as it was, which a
+// test can see.
 //
-// A family with further commands (calibration actions, say) registers them with
-// SetCommand; they are answered before any generic handling.
-//
-// The Cedar transmitter also answers the calibration page: it drives its output for the
-// output points and the fixed-output panel (CedarFixedOutput), keeps its calibration values
-// like any other written data, and shows converter codes, supply readings, flash checksums,
-// diagnosis and alarm codes and measured values in registers that the control command
-// "set" changes (see the README).
-class CedarFamily : public DeviceFamily {
+// The transmitters answer their calibration pages: commands 55 and 56 drive the output to
+// 4 and 20 mA, 57 to the float in the data, and 0 (also the connection probe) returns to
+// normal operation; the output reading shows a fixed output (FixedOutput). Calibration
+// values are ordinary writes kept with the commit; the readings the pages poll are
+// registers that the control command "set" changes (see the README).
+class CedarFamily : public DeclaredFamily {
 public:
+    static constexpr uint8_t kResumeCommand = 0;
+    static constexpr uint8_t kDrive4mA = 55;
+    static constexpr uint8_t kDrive20mA = 56;
+    static constexpr uint8_t kDriveCurrent = 57;
     static constexpr uint8_t kCommitCommand = 91;
     static constexpr uint8_t kDiscardCommand = 92;
+
+    // What every transmitter of the Cedar protocol does at address 0.
+    static constexpr std::array<CommandDeclaration, 6> kTransmitterCommands{{
+        {kResumeCommand, 0, 0, Meaning::ResumeNormal},
+        {kDrive4mA, 0, 0, Meaning::DriveOutput, 4000},
+        {kDrive20mA, 0, 0, Meaning::DriveOutput, 20000},
+        {kDriveCurrent, 0, 0, Meaning::DriveOutput},
+        {kCommitCommand, 0, 0, Meaning::Commit},
+        {kDiscardCommand, 0, 0, Meaning::Discard},
+    }};
 
     // The Cedar safety transmitter with a Pt100 sensor.
     CedarFamily();
 
     void InitialiseMemory(RegisterMemory& memory) override;
-    DeviceAnswer Handle(const DeviceFields& request, RegisterMemory& memory) override;
 
     // Bytes written since the last commit or discard, by address.
     const std::map<uint16_t, uint8_t>& Pending() const { return m_pending; }
 
 protected:
-    using CommandHandler = std::function<DeviceAnswer(const DeviceFields& request, RegisterMemory& memory)>;
+    // A family of the Cedar protocol with this declaration, whose output reading is the
+    // float register at outputReading (mA).
+    CedarFamily(const FamilyDeclaration& declaration, uint16_t outputReading);
 
-    // A family of the Cedar protocol with this power-on register map (kept by reference).
-    explicit CedarFamily(std::span<const CedarPowerOnValue> powerOn);
-
-    // Answers `command` with handler instead of the generic register access.
-    void SetCommand(uint8_t command, CommandHandler handler);
-
-    // What a read of `bytes` bytes at address sees now: pending bytes over the memory.
-    uint32_t CurrentValue(const RegisterMemory& memory, uint16_t address, int bytes) const;
-    // Puts a value into the pending copy, as a write command does.
-    void Stage(uint16_t address, int bytes, uint32_t value);
-
-    // Answers the output-driving calibration actions; the measured output current is the
-    // float register at outputAddress.
-    void AddFixedOutputCommands(uint16_t outputAddress);
+    uint32_t ReadStored(const RegisterMemory& memory, uint16_t address, int cells) const override;
+    void WriteStored(RegisterMemory& memory, uint16_t address, int cells, uint32_t value) override;
+    void Commit(RegisterMemory& memory) override;
+    void Discard() override;
+    void DriveOutput(const DeviceFields& request, uint32_t microamperes, RegisterMemory& memory) override;
+    void ResumeNormal(RegisterMemory& memory) override;
 
 private:
-    DeviceAnswer Commit(const DeviceFields& request, RegisterMemory& memory);
-    DeviceAnswer Discard(const DeviceFields& request);
-
-    std::span<const CedarPowerOnValue> m_powerOn;
-    std::map<uint8_t, CommandHandler> m_commands;
     std::map<uint16_t, uint8_t> m_pending;
-    std::optional<CedarFixedOutput> m_fixedOutput;
+    FixedOutput m_fixedOutput;
 };

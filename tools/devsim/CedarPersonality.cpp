@@ -10,10 +10,6 @@ constexpr int kCrcHigh = 9;
 constexpr int kFirstComplement = 10;
 constexpr int kProtectedBytes = 9;  // bytes 1 to 9 are repeated complemented in 10 to 18
 
-constexpr CedarPersonality::Access kAccesses[] = {
-    {11, 1, true}, {12, 1, false}, {21, 2, true}, {22, 2, false}, {31, 4, true}, {32, 4, false},
-};
-
 struct ModeName {
     ReleaseMode mode;
     const char16_t* name;
@@ -80,15 +76,6 @@ bool CedarPersonality::IsValidRequest(const QByteArray& frame) const
     return Crc16(frame, 1, 7) == (Byte(frame, kCrcLow) | Byte(frame, kCrcHigh) << 8);
 }
 
-const CedarPersonality::Access* CedarPersonality::FindAccess(uint8_t command)
-{
-    for (const Access& access : kAccesses) {
-        if (access.command == command)
-            return &access;
-    }
-    return nullptr;
-}
-
 QByteArray CedarPersonality::Frame(const DeviceFields& fields, uint8_t header, uint8_t trailer)
 {
     QByteArray frame(kFrameLength, '\0');
@@ -137,17 +124,17 @@ DeviceFields CedarPersonality::Decode(const QByteArray& request) const
 
 QByteArray CedarPersonality::AnswerGeneric(const DeviceFields& request, RegisterMemory& memory) const
 {
-    const Access* access = FindAccess(request.command);
-    if (!access)
+    const RegisterCommand* plain = FindRegisterCommand(kRegisterCommands, request.command);
+    if (!plain)
         return Frame(request);
-    // The value sits in the first `bytes` data bytes, most significant first.
-    const int unusedBits = 8 * (4 - access->bytes);
-    if (access->write) {
-        memory.Write(request.address, access->bytes, request.data >> unusedBits);
+    // The value sits in the first `cells` data bytes, most significant first.
+    const int unusedBits = kRegisterProtocol.dataBits - 8 * plain->cells;
+    if (plain->access == Access::Write) {
+        memory.Write(request.address, plain->cells, request.data >> unusedBits);
         return Frame(request);
     }
     DeviceFields reply = request;
-    reply.data = memory.Read(request.address, access->bytes) << unusedBits;
+    reply.data = memory.Read(request.address, plain->cells) << unusedBits;
     return Frame(reply);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FamilyDeclaration.h"
 #include "RegisterPersonality.h"
 
 #include <optional>
@@ -40,15 +41,13 @@ public:
     uint8_t RequestHeader() const;
     uint8_t RequestTrailer() const;
 
-    // A generic register access: the command, the width of its value in bytes, and whether
-    // it writes (the value then travels in the request) or reads (it travels in the reply).
-    struct Access {
-        uint8_t command;
-        int bytes;
-        bool write;
+    // The plain register commands: 11/12 a byte, 21/22 a 16-bit word, 31/32 a 32-bit value,
+    // in the first data bytes of the frame.
+    static constexpr RegisterCommand kRegisterCommands[] = {
+        {11, 1, Access::Write}, {12, 1, Access::Read}, {21, 2, Access::Write},
+        {22, 2, Access::Read},  {31, 4, Access::Write}, {32, 4, Access::Read},
     };
-    // The generic access of a command, or null for a command that is no register access.
-    static const Access* FindAccess(uint8_t command);
+    static constexpr RegisterProtocol kRegisterProtocol{kRegisterCommands, 32};
 
     static QByteArray Frame(const DeviceFields& fields, uint8_t header = kHeader, uint8_t trailer = kTrailer);
     static std::optional<ReleaseMode> ReleaseModeFromName(QStringView name);

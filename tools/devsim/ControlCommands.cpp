@@ -1,6 +1,7 @@
 #include "ControlCommands.h"
 
 #include "CedarPersonality.h"
+#include "DeclaredFamily.h"
 #include "MeterPersonality.h"
 #include "ModbusPersonality.h"
 #include "SimulatedLine.h"
@@ -71,6 +72,45 @@ QString FormatValue(const ValueType& type, uint32_t value)
     return QString::asprintf("0x%0*X (%u)", type.bits / 4, value, value);
 }
 
+const LiveValueDeclaration* FindLiveValue(const DeclaredFamily& family, QStringView name)
+{
+    const std::span<const LiveValueDeclaration> declared = family.Declaration().liveValues;
+    const auto found =
+        std::ranges::find_if(declared, [name](const LiveValueDeclaration& live) { return name == QStringView(live.name); });
+    return found != declared.end() ? &*found : nullptr;
+}
+
+QString ShownLiveValue(const DeclaredFamily& family, const LiveValueDeclaration& live)
+{
+    const ValueType& type = *FindType(live.isFloat ? u"float" : u"dword");
+    return QString::fromUtf16(live.name) + u'=' + FormatValue(type, *family.LiveValue(live.name));
+}
+
+QString AllLiveValues(const DeclaredFamily& family)
+{
+    QString lines;
+    for (const LiveValueDeclaration& live : family.Declaration().liveValues)
+        lines += ShownLiveValue(family, live) + u'\n';
+    return lines;
+}
+
+QString LiveValueNames(const DeclaredFamily& family)
+{
+    QStringList names;
+    for (const LiveValueDeclaration& live : family.Declaration().liveValues)
+        names << QString::fromUtf16(live.name);
+    return names.isEmpty() ? QStringLiteral("none") : names.join(u' ');
+}
+
+std::optional<uint32_t> ParseLiveValue(const LiveValueDeclaration& live, QStringView text)
+{
+    if (!live.isFloat)
+        return ParseUnsigned(text, 0xFFFFFFFFu);
+    if (const auto real = ParseReal(text))
+        return std::bit_cast<uint32_t>(static_cast<float>(*real));
+    return std::nullopt;
+}
+
 } // namespace
 
 const ControlCommands::Command ControlCommands::kCommands[] = {
@@ -79,6 +119,7 @@ const ControlCommands::Command ControlCommands::kCommands[] = {
     {u"meter", 1, 1, u"meter VALUE", u"the multimeter's reading", &ControlCommands::SetMeter},
     {u"get", 1, 2, u"get ADDR [TYPE]", u"read a register; TYPE byte, word, dword or float", &ControlCommands::Get},
     {u"set", 2, 3, u"set ADDR VALUE [TYPE]", u"write a register", &ControlCommands::Set},
+    {u"live", 0, 2, u"live [NAME [VALUE]]", u"the family's live values, or set one", &ControlCommands::Live},
     {u"dump", 0, 0, u"dump", u"every non-zero register", &ControlCommands::Dump},
     {u"save", 0, 1, u"save [FILE]", u"write the memory (default: the --memory file)", &ControlCommands::Save},
     {u"load", 0, 1, u"load [FILE]", u"read the memory (default: the --memory file)", &ControlCommands::Load},
@@ -224,6 +265,30 @@ QString ControlCommands::Set(const QStringList& arguments)
             return Error(QStringLiteral("the value does not fit a %1").arg(QString::fromUtf16(type->name)));
         memory.Write(static_cast<uint16_t>(*address), type->bits / memory.CellBits(), *value);
         return Ok(QString::asprintf("0x%04X=", *address) + FormatValue(*type, *value));
+    });
+}
+
+QString ControlCommands::Live(const QStringList& arguments)
+{
+    return m_line.WithEngine([&](DeviceEngine& engine) {
+        auto* family = dynamic_cast<DeclaredFamily*>(engine.Family());
+        if (!family)
+            return Error(QStringLiteral("this device has no family, so no live values"));
+        if (arguments.isEmpty())
+            return AllLiveValues(*family) + kOk;
+        const LiveValueDeclaration* live = FindLiveValue(*family, arguments[0]);
+        if (!live)
+            return Error(QStringLiteral("%1 has no live value %2; it has: %3")
+                             .arg(family->Name(), arguments[0], LiveValueNames(*family)));
+        if (arguments.size() == 2) {
+            const std::optional<uint32_t> bits = ParseLiveValue(*live, arguments[1]);
+            if (!bits)
+                return Error(QStringLiteral("%1 takes %2")
+                                 .arg(arguments[0], live->isFloat ? QStringLiteral("a number")
+                                                                  : QStringLiteral("a whole number from 0 to 4294967295")));
+            family->SetLiveValue(live->name, *bits);
+        }
+        return Ok(ShownLiveValue(*family, *live));
     });
 }
 

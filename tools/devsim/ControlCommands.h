@@ -35,6 +35,7 @@ private:
     QString SetMeter(const QStringList& arguments);
     QString Get(const QStringList& arguments);
     QString Set(const QStringList& arguments);
+    QString Live(const QStringList& arguments);
     QString Dump(const QStringList& arguments);
     QString Save(const QStringList& arguments);
     QString Load(const QStringList& arguments);

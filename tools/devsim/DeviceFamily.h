@@ -3,10 +3,11 @@
 #include "DeviceAnswer.h"
 #include "RegisterMemory.h"
 
-// What one device family adds to the generic protocol device: its register map's initial
-// contents and the commands that are more than a register read or write (commit and
-// discard, calibration actions, reference table download, live values). A family is
-// bound to one protocol personality of the engine (DeviceEngine::SetFamily).
+// What one device family makes of the bare protocol device: its power-on memory and its
+// answer to every request. The families of real devices are DeclaredFamily objects, made
+// of tables; this interface is also the hook through which a test watches or bends what a
+// device is asked (wrapping a family, or a family of its own). A family is bound to one
+// protocol personality of the engine (DeviceEngine::SetFamily).
 class DeviceFamily {
 public:
     virtual ~DeviceFamily() = default;

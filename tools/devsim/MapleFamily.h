@@ -1,18 +1,25 @@
 #pragma once
 
-#include "DeviceFamily.h"
+#include "DeclaredFamily.h"
+#include "FixedOutput.h"
 
 #include <cstdint>
 
 // The Maple temperature isolators (Regular protocol). At power-on the memory holds what a
 // technician finds on a fresh bench device: a Pt100 isolator, range 0 to 100 °C, one
 // input and one output unless built with another channel layout, NAMUR output limits and
-// alarms, damping 1 s, firmware 1.05, device number 240307, inspected 2024-3-7.
-// Registers are read and written as plain words; besides that the device takes the
-// closing command (13 at 0x01FF) and the reference table download (20 at 0x1800 starts
-// it, 21 stores one word), which it keeps where the words were addressed, so that a test
-// can compare the table areas word by word with the graduation record.
-class MapleFamily : public DeviceFamily {
+// alarms, damping 1 s, firmware 1.05, device number 240307, inspected 2024-3-7, the
+// calibration values of a calibrated device and the readings of 25 °C at the input.
+//
+// Registers are read (command 2) and written (command 1) as plain words. Besides that the
+// device takes the closing command (13 at 0x01FF, which also ends a calibration step or a
+// fixed output), the reference table download (20 at 0x1800 clears the table areas, 21
+// stores one word where it was addressed, so that a test can compare the table areas word
+// by word with the graduation record) and the commands of its calibration page: 10 and 11
+// measure the input with resistance excitation or as millivolts and answer converter codes
+// measured now (live values, not the codes that a read of the same register returns), 12
+// drives an output to a converter code, which its output reading then shows.
+class MapleFamily : public DeclaredFamily {
 public:
     // Register map (Regular addresses).
     static constexpr uint16_t kFirmwareVersion = 0x000C;   // version x 100
@@ -35,12 +42,27 @@ public:
     static constexpr uint16_t kOutputLower = 0x018A;
     static constexpr uint16_t kOutputUpper = 0x018C;
     static constexpr uint16_t kClosingAddress = 0x01FF;
+    // Calibration: stored 4 and 20 mA values (µA) of each output, converter codes and output
+    // readings (µA) of each channel.
+    static constexpr uint16_t k4mACH2 = 288;
+    static constexpr uint16_t k20mACH2 = 290;
+    static constexpr uint16_t k4mACH1 = 320;
+    static constexpr uint16_t k20mACH1 = 322;
+    static constexpr uint16_t kCode1CH1 = 358;
+    static constexpr uint16_t kCode2CH1 = 360;
+    static constexpr uint16_t kCode1CH2 = 264;
+    static constexpr uint16_t kCode2CH2 = 266;
+    static constexpr uint16_t kOutputCH1 = 386;
+    static constexpr uint16_t kOutputCH2 = 258;
     // Reference table areas: word i of each table at base + 2i.
     static constexpr uint16_t kTableBase = 0x1800;
     static constexpr uint16_t kInvTableBase = 0x1900;
     static constexpr uint16_t kCjcTableBase = 0x1980;
     static constexpr uint16_t kTableAreaEnd = 0x1A00;
 
+    static constexpr uint8_t kMeasureResistance = 10;
+    static constexpr uint8_t kMeasureMillivolts = 11;
+    static constexpr uint8_t kDriveOutput = 12;
     static constexpr uint8_t kClosingCommand = 13;
     static constexpr uint8_t kTableStartCommand = 20;
     static constexpr uint8_t kTableWordCommand = 21;
@@ -53,16 +75,17 @@ public:
     explicit MapleFamily(uint16_t channelLayout = kOneInOneOut);
 
     void InitialiseMemory(RegisterMemory& memory) override;
-    DeviceAnswer Handle(const DeviceFields& request, RegisterMemory& memory) override;
 
-    // Since power-on: every request, the closing commands, the table downloads begun.
-    int Requests() const { return m_requests; }
-    int ClosingCommands() const { return m_closingCommands; }
-    int TableDownloads() const { return m_tableDownloads; }
+    // Since power-on: the closing commands, the table downloads begun.
+    int ClosingCommands() const { return Carried(Meaning::ResumeNormal); }
+    int TableDownloads() const { return Carried(Meaning::ClearArea); }
+
+protected:
+    void DriveOutput(const DeviceFields& request, uint32_t microamperes, RegisterMemory& memory) override;
+    void ResumeNormal(RegisterMemory& memory) override;
 
 private:
     uint16_t m_channelLayout;
-    int m_requests = 0;
-    int m_closingCommands = 0;
-    int m_tableDownloads = 0;
+    FixedOutput m_outputCH1;
+    FixedOutput m_outputCH2;
 };

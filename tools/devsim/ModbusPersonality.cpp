@@ -6,17 +6,11 @@
 namespace {
 
 constexpr uint8_t kBroadcast = 0;
-constexpr uint8_t kWriteRegister = 6;
 constexpr uint32_t kMaxReadCount = 125;
 
 constexpr uint8_t kIllegalFunction = 1;
 constexpr uint8_t kIllegalAddress = 2;
 constexpr uint8_t kIllegalValue = 3;
-
-bool IsRead(uint8_t function)
-{
-    return function == 3 || function == 4;
-}
 
 bool HasValidCrc(const QByteArray& frame)
 {
@@ -77,12 +71,13 @@ QByteArray ModbusPersonality::Encode(const DeviceFields& reply) const
 
 QByteArray ModbusPersonality::AnswerGeneric(const DeviceFields& request, RegisterMemory& memory) const
 {
-    if (request.command == kWriteRegister) {
+    const RegisterCommand* plain = FindRegisterCommand(kRegisterCommands, request.command);
+    if (!plain)
+        return Exception(request.command, kIllegalFunction);
+    if (plain->access == Access::Write) {
         memory.SetCell(request.address, request.data);
         return Encode(request);
     }
-    if (!IsRead(request.command))
-        return Exception(request.command, kIllegalFunction);
     const uint32_t count = request.data;
     if (count < 1 || count > kMaxReadCount)
         return Exception(request.command, kIllegalValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FamilyDeclaration.h"
 #include "RegisterPersonality.h"
 
 // A Modbus RTU slave of the Vesk product line. Requests are 8 bytes: slave, function,
@@ -12,6 +13,11 @@
 class ModbusPersonality : public RegisterPersonality {
 public:
     static constexpr int kRequestLength = 8;
+    // Plain register commands: 3 and 4 read as many registers as the request counts, 6
+    // writes one. A read is answered in the protocol's own frame, not in the data field.
+    static constexpr RegisterCommand kRegisterCommands[] = {
+        {3, 0, Access::Read}, {4, 0, Access::Read}, {6, 1, Access::Write}};
+    static constexpr RegisterProtocol kRegisterProtocol{kRegisterCommands, 0};
 
     explicit ModbusPersonality(uint8_t slave = 10) : m_slave(slave) {}
 

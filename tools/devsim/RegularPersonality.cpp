@@ -6,8 +6,6 @@ namespace {
 
 constexpr uint8_t kHeader = 0xAA;
 constexpr uint8_t kTrailer = 0x55;
-constexpr uint8_t kWriteCommand = 1;
-constexpr uint8_t kReadCommand = 2;
 
 } // namespace
 
@@ -40,9 +38,10 @@ DeviceFields RegularPersonality::Decode(const QByteArray& request) const
 QByteArray RegularPersonality::AnswerGeneric(const DeviceFields& request, RegisterMemory& memory) const
 {
     DeviceFields reply = request;
-    if (request.command == kWriteCommand)
+    const RegisterCommand* plain = FindRegisterCommand(kRegisterCommands, request.command);
+    if (plain && plain->access == Access::Write)
         memory.SetCell(request.address, request.data);
-    else if (request.command == kReadCommand)
+    else if (plain)
         reply.data = memory.Cell(request.address);
     return Frame(reply);
 }

@@ -156,7 +156,8 @@ Options ParseOptions(const QCoreApplication& app)
     parser.addOptions({
         {{QStringLiteral("p"), QStringLiteral("protocol")}, QStringLiteral("regular, cedar, modbus or meter."), QStringLiteral("name")},
         {QStringLiteral("family"),
-         QStringLiteral("Device family: %1. Its register map and commands on top of the protocol, which it implies.")
+         QStringLiteral("Device family: %1. Its register map and commands on top of the protocol, which it implies; "
+                        "what the family does not declare gets no reply and a warning.")
              .arg(FamilyNames()),
          QStringLiteral("name")},
         {QStringLiteral("port"), QStringLiteral("Port number n of the link COMn (default 1)."), QStringLiteral("n")},

@@ -1,0 +1,382 @@
+#include "CedarFamily.h"
+#include "CedarPersonality.h"
+#include "DeviceEngine.h"
+#include "HandBuiltCedarFrame.h"
+#include "LarchFamily.h"
+#include "MapleFamily.h"
+#include "ModbusPersonality.h"
+#include "RegularPersonality.h"
+
+#include <QMutex>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What each family's pages send, by command and address, and what the device must make of
+// it. The rows are the register and command maps of the pages; the page tests run the same
+// requests against the simulator and pass only if every one of them is answered.
+namespace {
+
+struct Sent {
+    uint8_t command;
+    uint16_t address;
+    std::optional<Meaning> meaning;  // nothing: the device does not know it and stays silent
+};
+
+constexpr auto kRead = Meaning::ReadStored;
+constexpr auto kWrite = Meaning::WriteStored;
+
+std::vector<Sent> ReadsAndWrites(std::initializer_list<uint16_t> addresses, uint8_t read, uint8_t write)
+{
+    std::vector<Sent> rows;
+    for (uint16_t address : addresses) {
+        rows.push_back({read, address, kRead});
+        rows.push_back({write, address, kWrite});
+    }
+    return rows;
+}
+
+std::vector<Sent> Reads(std::initializer_list<uint16_t> addresses, uint8_t read)
+{
+    std::vector<Sent> rows;
+    for (uint16_t address : addresses)
+        rows.push_back({read, address, kRead});
+    return rows;
+}
+
+std::vector<Sent> Joined(std::initializer_list<std::vector<Sent>> parts)
+{
+    std::vector<Sent> rows;
+    for (const std::vector<Sent>& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+std::vector<Sent> MapleTableWords()
+{
+    std::vector<Sent> rows{{20, 0x1800, Meaning::ClearArea}};
+    for (uint16_t base : {0x1800, 0x1900, 0x1980})
+        rows.push_back({21, base, kWrite});
+    rows.push_back({21, 0x19FE, kWrite});
+    return rows;
+}
+
+std::vector<Sent> MapleRequests()
+{
+    return Joined({
+        // Device type feature, information, input and output pages, closing parameter.
+        {{13, 0x01FF, Meaning::ResumeNormal}, {2, 0x0100, kRead}, {1, 0x0100, kWrite}, {2, 0x000C, kRead}},
+        ReadsAndWrites({0x014A, 0x0112, 0x0114, 0x0110, 0x0116, 0x014C, 0x011E, 0x011C, 0x0106, 0x0104, 0x014E,
+                        0x018C, 0x018A, 0x012E, 0x0126, 0x0146, 0x015E},
+                       2, 1),
+        MapleTableWords(),
+        // Calibration page: measurements, output drive, calibration values, read-backs.
+        {{10, 358, Meaning::Measure}, {10, 360, Meaning::Measure}, {10, 264, Meaning::Measure},
+         {10, 266, Meaning::Measure}, {11, 360, Meaning::Measure}, {11, 266, Meaning::Measure},
+         {12, 320, Meaning::DriveOutput}, {12, 322, Meaning::DriveOutput}, {12, 288, Meaning::DriveOutput},
+         {12, 290, Meaning::DriveOutput}, {12, 511, Meaning::DriveOutput}},
+        ReadsAndWrites({296, 298, 304, 306, 312, 314, 316, 318, 320, 322, 288, 290}, 2, 1),
+        Reads({378, 376, 382, 380, 366, 368, 386, 258, 358, 360, 264, 266}, 2),
+        // Monitor page: measured temperature, channel 2 range, range calibration of channel 1.
+        Reads({362, 364, 260, 262, 272}, 2),
+        {{1, 284, kWrite}, {1, 286, kWrite}},
+        // What a Maple device does not know.
+        {{1, 0x000C, std::nullopt}, {2, 0x0200, std::nullopt}, {13, 0x0100, std::nullopt}, {10, 378, std::nullopt},
+         {21, 0x1A00, std::nullopt}, {3, 0x0110, std::nullopt}},
+    });
+}
+
+std::vector<Sent> CedarTransmitterCommands()
+{
+    return {{0, 0, Meaning::ResumeNormal},   {91, 0, Meaning::Commit},        {92, 0, Meaning::Discard},
+            {55, 0, Meaning::DriveOutput},   {56, 0, Meaning::DriveOutput},   {57, 0, Meaning::DriveOutput}};
+}
+
+std::vector<Sent> CedarRequests()
+{
+    return Joined({
+        CedarTransmitterCommands(),
+        // Information, input and output pages.
+        ReadsAndWrites({1, 2, 3, 107, 99, 100, 101, 106}, 12, 11),
+        ReadsAndWrites({14, 10}, 32, 31),
+        Reads({6, 8}, 22),
+        ReadsAndWrites({26, 58, 62, 78, 54, 82, 86, 46, 50, 34, 30, 38}, 32, 31),
+        // Calibration page and its read-back on the debug page.
+        ReadsAndWrites({74, 66, 90, 94, 18, 22}, 32, 31),
+        ReadsAndWrites({104, 102}, 22, 21),
+        ReadsAndWrites({110, 98}, 12, 11),
+        Reads({116, 120, 134, 126, 130, 150, 146, 154}, 32),
+        Reads({124, 125}, 12),
+        Reads({168, 170, 174, 176, 166, 164}, 22),
+        // What a Cedar device does not know: part of a register, a write of a reading.
+        {{12, 27, std::nullopt}, {22, 26, std::nullopt}, {31, 6, std::nullopt}, {31, 154, std::nullopt},
+         {55, 1, std::nullopt}, {93, 0, std::nullopt}, {32, 208, std::nullopt}},
+    });
+}
+
+std::vector<Sent> LarchRequests()
+{
+    return Joined({
+        CedarTransmitterCommands(),
+        // Information, input and output pages, frame password.
+        ReadsAndWrites({2, 3, 125, 117, 118, 119, 124}, 12, 11),
+        ReadsAndWrites({16, 12}, 32, 31),
+        Reads({6}, 22),
+        ReadsAndWrites({44, 76, 80, 96, 72, 100, 104, 64, 68, 52, 48, 56}, 32, 31),
+        {{11, 130, kWrite}, {11, 131, kWrite}},
+        // Calibration page, its read-back on the debug page, the monitor page.
+        {{32, 208, Meaning::Measure}},
+        ReadsAndWrites({92, 88, 132, 84, 36, 40}, 32, 31),
+        ReadsAndWrites({128}, 12, 11),
+        Reads({156, 160, 212, 164, 168, 176, 180, 184, 188, 192}, 32),
+        Reads({154, 155}, 12),
+        Reads({202}, 22),
+        // What a Larch device does not know: the Cedar registers, a password read back.
+        {{12, 130, std::nullopt}, {32, 14, std::nullopt}, {31, 208, std::nullopt}, {12, 1, std::nullopt}},
+    });
+}
+
+struct FamilyCase {
+    const char* name;
+    std::function<std::unique_ptr<DeclaredFamily>()> make;
+    std::function<std::vector<Sent>()> requests;
+};
+
+const FamilyCase kFamilies[] = {
+    {"maple", [] { return std::make_unique<MapleFamily>(); }, MapleRequests},
+    {"cedar", [] { return std::make_unique<CedarFamily>(); }, CedarRequests},
+    {"larch", [] { return std::make_unique<LarchFamily>(); }, LarchRequests},
+};
+
+std::string Describe(std::optional<Meaning> meaning)
+{
+    return meaning ? DeclaredFamily::MeaningName(*meaning).toStdString() : "not declared";
+}
+
+// The warnings of the simulator while a test runs.
+class WarningLog {
+public:
+    WarningLog() { s_previous = qInstallMessageHandler(&WarningLog::Record); }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+
+    QStringList Take()
+    {
+        QMutexLocker lock(&s_mutex);
+        return std::exchange(s_warnings, {});
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && QByteArrayView(context.category) == "tessel.devsim") {
+            QMutexLocker lock(&s_mutex);
+            s_warnings << message;
+        }
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_warnings;
+};
+
+QByteArray Replies(DeviceEngine& engine, const QByteArray& bytes)
+{
+    QByteArray replies;
+    for (const ReplyPlan& plan : engine.Receive(bytes))
+        replies += plan.reply;
+    return replies;
+}
+
+QByteArray RegularFrame(uint8_t command, uint16_t address, uint16_t data)
+{
+    return RegularPersonality::Frame({command, address, data});
+}
+
+// The data of the one Regular reply to a request.
+std::optional<uint32_t> RegularExchange(DeviceEngine& engine, uint8_t command, uint16_t address, uint16_t data = 0)
+{
+    const QByteArray reply = Replies(engine, RegularFrame(command, address, data));
+    if (reply.size() != RegularPersonality::kFrameLength)
+        return std::nullopt;
+    return uint32_t(uint8_t(reply[4])) << 8 | uint8_t(reply[5]);
+}
+
+std::unique_ptr<DeviceEngine> MapleDevice()
+{
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<MapleFamily>());
+    return engine;
+}
+
+MapleFamily& MapleOf(DeviceEngine& engine)
+{
+    return static_cast<MapleFamily&>(*engine.Family());
+}
+
+} // namespace
+
+TEST(DevsimFamilyTables, EveryRequestOfThePagesIsDeclaredWithItsMeaning)
+{
+    for (const FamilyCase& family : kFamilies) {
+        SCOPED_TRACE(family.name);
+        const std::unique_ptr<DeclaredFamily> declared = family.make();
+        for (const Sent& sent : family.requests()) {
+            const std::optional<Meaning> meaning = declared->MeaningOf({sent.command, sent.address, 0});
+            EXPECT_EQ(Describe(meaning), Describe(sent.meaning))
+                << "command " << int(sent.command) << " at address " << sent.address;
+        }
+    }
+}
+
+TEST(DevsimFamilyTables, AnUndeclaredRequestGetsNoReplyAndIsLogged)
+{
+    WarningLog warnings;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<DeviceEngine>()> device;
+        QByteArray request;
+        const char* warning;
+    };
+    const auto cedarDevice = [](std::unique_ptr<DeviceFamily> family) {
+        auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>());
+        engine->SetFamily(std::move(family));
+        return engine;
+    };
+    const Case cases[] = {
+        {"a command the family does not know", MapleDevice, RegularFrame(14, 0x01FF, 0),
+         "maple: command 14 at address 511 (0x01ff) is not declared; no reply"},
+        {"a register the family does not have", MapleDevice, RegularFrame(2, 0x0200, 0),
+         "maple: command 2 at address 512 (0x0200) is not declared; no reply"},
+        {"a write of a reading", MapleDevice, RegularFrame(1, MapleFamily::kFirmwareVersion, 106),
+         "maple: command 1 at address 12 (0x000c) is not declared; no reply"},
+        {"a byte of a float register", [&] { return cedarDevice(std::make_unique<CedarFamily>()); },
+         HandBuiltCedarFrame(12, 27, 0), "cedar: command 12 at address 27 (0x001b) is not declared; no reply"},
+        {"a Cedar register on a Larch device", [&] { return cedarDevice(std::make_unique<LarchFamily>()); },
+         HandBuiltCedarFrame(32, 14, 0), "larch: command 32 at address 14 (0x000e) is not declared; no reply"},
+    };
+    for (const Case& c : cases) {
+        auto engine = c.device();
+        const QByteArray memoryBefore = engine->Memory().ToText().toUtf8();
+        const std::vector<ReplyPlan> plans = engine->Receive(c.request);
+        ASSERT_EQ(plans.size(), 1u) << c.what;
+        EXPECT_TRUE(plans.front().reply.isEmpty()) << c.what;
+        EXPECT_EQ(engine->Memory().ToText().toUtf8(), memoryBefore) << c.what;
+        EXPECT_EQ(warnings.Take(), QStringList{QString::fromLatin1(c.warning)}) << c.what;
+    }
+    // Without a family the device is the bare protocol, which echoes what it does not know.
+    DeviceEngine bare(std::make_unique<RegularPersonality>());
+    EXPECT_EQ(Replies(bare, RegularFrame(14, 0x01FF, 0)), RegularFrame(14, 0x01FF, 0));
+    EXPECT_TRUE(warnings.Take().isEmpty());
+}
+
+TEST(DevsimFamilyTables, AMeasurementAnswersTheLiveValueAReadTheStoredOne)
+{
+    auto engine = MapleDevice();
+    MapleFamily& maple = MapleOf(*engine);
+    struct Case {
+        uint8_t measure;
+        uint16_t address;
+        const char16_t* live;
+        uint32_t liveAtPowerOn;
+        uint32_t storedAtPowerOn;
+    };
+    const Case cases[] = {
+        {MapleFamily::kMeasureResistance, MapleFamily::kCode1CH1, u"rtd-ad1-ch1", 16384, 16150},
+        {MapleFamily::kMeasureResistance, MapleFamily::kCode2CH1, u"rtd-ad2-ch1", 32768, 32310},
+        {MapleFamily::kMeasureMillivolts, MapleFamily::kCode2CH1, u"mv-ad2-ch1", 32768, 32310},
+        {MapleFamily::kMeasureResistance, MapleFamily::kCode2CH2, u"rtd-ad2-ch2", 32768, 32310},
+        {MapleFamily::kMeasureMillivolts, MapleFamily::kCode2CH2, u"mv-ad2-ch2", 32768, 32310},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(RegularExchange(*engine, c.measure, c.address), c.liveAtPowerOn);
+        EXPECT_EQ(RegularExchange(*engine, 2, c.address), c.storedAtPowerOn);
+    }
+    // Each changes on its own: the live value where the device measures, the memory by "set".
+    ASSERT_TRUE(maple.SetLiveValue(u"mv-ad2-ch1", 9999));
+    engine->Memory().SetCell(MapleFamily::kCode2CH1, 1234);
+    EXPECT_EQ(RegularExchange(*engine, MapleFamily::kMeasureMillivolts, MapleFamily::kCode2CH1), 9999u);
+    EXPECT_EQ(RegularExchange(*engine, MapleFamily::kMeasureResistance, MapleFamily::kCode2CH1), 32768u);
+    EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kCode2CH1), 1234u);
+    EXPECT_EQ(engine->Memory().Cell(MapleFamily::kCode2CH1), 1234u) << "measuring keeps nothing";
+    EXPECT_FALSE(maple.SetLiveValue(u"no-such-value", 1));
+}
+
+TEST(DevsimFamilyTables, MapleOutputReadingShowsTheDrivenCodeUntilTheClosingCommand)
+{
+    auto engine = MapleDevice();
+    struct Case {
+        uint16_t driveAt;
+        uint16_t code;
+        uint16_t reading;
+        uint32_t microamperes;
+    };
+    const Case cases[] = {
+        {MapleFamily::k4mACH1, 2080, MapleFamily::kOutputCH1, 4000},   // the 4 mA point
+        {MapleFamily::k20mACH1, 10500, MapleFamily::kOutputCH1, 20000}, // the 20 mA point
+        {MapleFamily::kClosingAddress, 6290, MapleFamily::kOutputCH1, 12000}, // fixed output: 12 mA
+        {MapleFamily::k20mACH2, 10500, MapleFamily::kOutputCH2, 19000}, // channel 2's stored 20 mA value
+    };
+    engine->Memory().SetCell(MapleFamily::k20mACH2, 19000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driveAt);
+        EXPECT_EQ(RegularExchange(*engine, MapleFamily::kDriveOutput, c.driveAt, c.code), c.code) << "echoed";
+        EXPECT_EQ(RegularExchange(*engine, 2, c.reading), c.microamperes);
+    }
+    EXPECT_TRUE(RegularExchange(*engine, MapleFamily::kClosingCommand, MapleFamily::kClosingAddress).has_value());
+    EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kOutputCH1), 8000u) << "back to the reading before";
+    EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kOutputCH2), 8000u);
+    EXPECT_EQ(MapleOf(*engine).ClosingCommands(), 1);
+}
+
+namespace {
+
+// A Modbus family in miniature: two holding registers, an information register, a closing
+// register that is only written.
+constexpr RegisterDeclaration kRelayRegisters[] = {
+    {9, 1, Access::ReadWrite, 1},
+    {10, 1, Access::ReadWrite, 500},
+    {0x402, 1, Access::Read, 105},
+    {0x201, 1, Access::Write, 0},
+};
+constexpr FamilyDeclaration kRelay{u"relay", ModbusPersonality::kRegisterProtocol, kRelayRegisters, {}, {}};
+
+QByteArray ModbusRequest(uint8_t function, uint16_t address, uint16_t data)
+{
+    const char bytes[] = {10, char(function), char(address >> 8), char(address), char(data >> 8), char(data)};
+    return ModbusPersonality::WithCrc(QByteArray(bytes, sizeof bytes));
+}
+
+} // namespace
+
+TEST(DevsimFamilyTables, AModbusFamilyAnswersItsRegistersOnly)
+{
+    WarningLog warnings;
+    DeviceEngine engine(std::make_unique<ModbusPersonality>(10));
+    engine.SetFamily(std::make_unique<DeclaredFamily>(kRelay));
+    struct Case {
+        const char* what;
+        QByteArray request;
+        QByteArray reply;
+    };
+    const Case cases[] = {
+        {"two holding registers", ModbusRequest(3, 9, 2), ModbusPersonality::WithCrc(QByteArray::fromHex("0a0302000101f4"))},
+        {"an information register", ModbusRequest(4, 0x402, 1), ModbusPersonality::WithCrc(QByteArray::fromHex("0a04010069"))},
+        {"a write", ModbusRequest(6, 10, 800), ModbusRequest(6, 10, 800)},
+        {"the write read back", ModbusRequest(3, 10, 1), ModbusPersonality::WithCrc(QByteArray::fromHex("0a03010320"))},
+        {"the closing register", ModbusRequest(6, 0x201, 0xAA), ModbusRequest(6, 0x201, 0xAA)},
+        {"a read running past the map", ModbusRequest(3, 10, 2), {}},
+        {"a write of information", ModbusRequest(6, 0x402, 1), {}},
+        {"the closing register read", ModbusRequest(3, 0x201, 1), {}},
+        {"an unknown function", ModbusRequest(5, 9, 0xFF00), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Replies(engine, c.request).toHex(' '), c.reply.toHex(' ')) << c.what;
+    EXPECT_EQ(warnings.Take().size(), 4);
+}
