@@ -3,10 +3,10 @@
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "ConfigMapleCodes.h"
-#include "MapleClosing.h"
 #include "CrtNumber.h"
 #include "KeyFilter.h"
 #include "Language.h"
+#include "MapleClosing.h"
 #include "RegularCommands.h"
 
 namespace {
@@ -96,7 +96,7 @@ bool ConfigMapleOutputDlg::CObjDamp::CheckValue()
 {
     return CheckPresentWithin(CrtToLong(valueText), 0, kMaxDamping,
                               Tr("Damping coefficient shall be integer between 0～10", "阻尼系数应为在0～10之间的整数"),
-                              QStringLiteral("error"));
+                              QStringLiteral("error"));  // the one Maple check titled so
 }
 
 // ---- currents ----

@@ -4,19 +4,13 @@
 
 namespace {
 
-GraduationRecord Record(const char* display, int code)
-{
-    GraduationRecord record;
-    record.strDisplay = QString::fromUtf8(display);
-    record.inputTypeCode = code;
-    return record;
-}
-
 // Two groups of the kind "TC" around one of "RTD".
 const QList<GraduationGroup> kGroups = {
-    {QStringLiteral("TC"), 2, {Record("K", 1), Record("K2", 0), Record("K", 3)}},
-    {QStringLiteral("RTD"), 1, {Record("Pt100", 1)}},
-    {QStringLiteral("TC"), 2, {Record("J", 2)}},
+    {QStringLiteral("TC"), 2,
+     {{.inputTypeCode = 1, .strDisplay = "K"}, {.inputTypeCode = 0, .strDisplay = "K2"},
+      {.inputTypeCode = 3, .strDisplay = "K"}}},
+    {QStringLiteral("RTD"), 1, {{.inputTypeCode = 1, .strDisplay = "Pt100"}}},
+    {QStringLiteral("TC"), 2, {{.inputTypeCode = 2, .strDisplay = "J"}}},
 };
 
 } // namespace
