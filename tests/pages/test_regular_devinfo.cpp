@@ -1,6 +1,7 @@
 // The device-information page base of the Regular-protocol families, in the layout the
-// Alder and Birch pages will have: firmware at 0x010C, a year byte whose low byte is
-// written as 0, "Wrong date" refused under "error". (The Maple page is tested on its own.)
+// Alder and Birch pages will have: a year byte whose low byte is written as 0, "Wrong date"
+// refused under "error". The simulated Maple device serves as the Regular device, so the
+// firmware is read where that device keeps it. (The Maple page is tested on its own.)
 #include "CRegularDevInfoPage.h"
 #include "MaplePageFixture.h"
 
@@ -12,7 +13,7 @@
 namespace {
 
 const CRegularDevInfoPage::Layout kUnusedLowByteLayout = {
-    .firmwareRegister = 0x010C,
+    .firmwareRegister = 0x000C,
     .dateLowByte = CRegularDevInfoPage::DateLowByte::Zero,
     .wrongDateEnglish = "Wrong date",
     .refusalCaption = "error",
@@ -26,7 +27,7 @@ public:
     }
 };
 
-constexpr uint16_t kFirmware = 0x010C;
+constexpr uint16_t kFirmware = 0x000C;
 
 } // namespace
 
