@@ -1,6 +1,7 @@
 // tessel-devsim: one simulated device (or the reference multimeter) on a pseudo-terminal
 // linked into the port folder as COMn, controlled by text commands on standard input.
 
+#include "AlderFamily.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
@@ -57,6 +58,11 @@ const Family kFamilies[] = {
     {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
     {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
     {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
+    {u"alder", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<AlderFamily>(); }},
+    {u"alder-bipolar", u"regular",
+     []() -> std::unique_ptr<DeviceFamily> {
+         return std::make_unique<AlderFamily>(AlderFamily::kBipolarVoltage, AlderFamily::kBipolarVoltage);
+     }},
 };
 
 struct Options {
