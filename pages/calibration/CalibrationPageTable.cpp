@@ -1,5 +1,6 @@
 #include "CalibrationPageTable.h"
 
+#include "SetAlderCalibrateDlg.h"
 #include "SetCedarCalibrateDlg.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ const CalibrationPageBinding kBindings[] = {
     {"SetCalibrate_Birch", nullptr},
     {"SetCalibrate_Larch", nullptr},
     {"SetCalibrate_Rowan", nullptr},
-    {"SetCalibrate_Alder", nullptr},
+    {"SetCalibrate_Alder", &Create<SetAlderCalibrateDlg>},
 };
 
 } // namespace
