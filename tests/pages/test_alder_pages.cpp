@@ -5,6 +5,8 @@
 #include "ConfigAlderInputInfoDlg.h"
 #include "ConfigAlderOutputDlg.h"
 #include "Language.h"
+#include "ParameterFile.h"
+#include "TestPaths.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -273,4 +275,54 @@ TEST_F(AlderPages, DeviceInformationInItsRegistersWithAnEmptyLowByte)
     SetCell(AlderFamily::kMonthAndDay, 1311);
     EXPECT_FALSE(page.UploadAll());
     EXPECT_EQ(messages.Texts(), QStringList{"error|Wrong date"});
+}
+
+// The parameter file the demo ships for each Alder model fits that model's pages: every key
+// is a parameter, the types are in the model's lists, the labels follow them and the pages'
+// checks pass.
+TEST_F(AlderPages, TheDemosParameterFilesFitTheirModelsPages)
+{
+    struct Case {
+        const char* model;
+        const char* inputType;
+        const char* outputType;
+        QStringList units;  // input, then output
+    };
+    const Case cases[] = {
+        {"ALD-UU", "通用", "通用", {"mA", "V"}},
+        {"ALD-UC", "通用", "电流", {"V", "mA"}},
+        {"ALD-UV", "通用", "电压", {"mA", "V"}},
+        {"ALD-NN", "负电压", "负电压", {"V", "V"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        ParameterFileRecord file;
+        ASSERT_TRUE(ReadParameterFile(
+            SourceDir() + QStringLiteral("/demo/ConfigFile/ConfigXML/DefalutParameter/%1Config.xml").arg(QLatin1String(c.model)),
+            file));
+        EXPECT_EQ(file.modelName, QLatin1String(c.model));
+        UseModel(c.inputType, c.outputType);
+        ConfigAlderDevDlg device(&manager);
+        ConfigAlderInputInfoDlg input(&manager);
+        ConfigAlderOutputDlg output(&manager);
+        const std::initializer_list<CMyDlgST*> pages = {&device, &input, &output};
+        int applied = 0;
+        for (CMyDlgST* page : pages) {
+            for (CConfigObjProcess* object : std::as_const(page->pageInfo.objects)) {
+                for (const ParameterPair& pair : std::as_const(file.pairs)) {
+                    if (pair.key == object->keyName) {
+                        object->valueText = pair.value;
+                        ++applied;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(applied, file.pairs.size()) << "every key of the file is a parameter of the pages";
+        for (CMyDlgST* page : pages) {
+            page->ShowAllValues();
+            EXPECT_TRUE(page->CheckAll()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_EQ((QStringList{Units(input, "InputUpper", "InputLower")[0], Units(output, "OutHigh", "OutLow")[0]}),
+                  c.units);
+    }
 }
