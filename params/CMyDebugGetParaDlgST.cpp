@@ -27,8 +27,8 @@ CMyDebugGetParaDlgST::CMyDebugGetParaDlgST(CCommManager* manager, QWidget* paren
 {
     auto* page = new QVBoxLayout(this);
     page->addLayout(m_groups);
-    page->addStretch();
     page->addWidget(BuildFooter());
+    page->addStretch();
 }
 
 bool CMyDebugGetParaDlgST::UploadAll()
@@ -62,6 +62,11 @@ QGroupBox* CMyDebugGetParaDlgST::AddGroup(const QString& title)
     new QGridLayout(group);
     m_groups->addWidget(group);
     return group;
+}
+
+QGroupBox* CMyDebugGetParaDlgST::AddDataGroup()
+{
+    return AddGroup(Tr("Calibration Data", "标定数据"));
 }
 
 void CMyDebugGetParaDlgST::AddRows(QGroupBox* group, std::initializer_list<Row> rows)
@@ -100,15 +105,16 @@ void CMyDebugGetParaDlgST::AddObject(CConfigObjProcess& object)
 QWidget* CMyDebugGetParaDlgST::BuildFooter()
 {
     auto* footer = new QWidget(this);
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* lines = new QVBoxLayout(footer);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
     uploadButton = new QPushButton(Tr("Upload", "上传"), footer);
     auto* progress = new CMyProgressCtrl(footer);
     auto* status = new QLabel(footer);
-    status->setMinimumWidth(200);
     row->addWidget(uploadButton);
     row->addWidget(progress, 1);
-    row->addWidget(status, 1);
+    lines->addLayout(row);
+    lines->addWidget(status);
     feedback.progressCtrl = progress;
     feedback.statusCtrl = status;
     connect(uploadButton, &QPushButton::clicked, this, &CMyDebugGetParaDlgST::OnUpload);

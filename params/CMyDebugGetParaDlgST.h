@@ -49,6 +49,8 @@ public:
 protected:
     // A group box of rows below the groups added before.
     QGroupBox* AddGroup(const QString& title);
+    // The group of a page whose rows form one table.
+    QGroupBox* AddDataGroup();
     // Builds the present rows into the group's grid and adds their objects in table order,
     // which is the order the upload reads them in.
     void AddRows(QGroupBox* group, std::initializer_list<Row> rows);

@@ -158,6 +158,9 @@ CDebugMapleCalculatorDlg::CDebugMapleCalculatorDlg(CCommManager* manager, Calcul
         fields->addWidget(new QLabel(QString::fromUtf8(row.unit), this), line, 2);
     }
     resultLabel = new QLabel(this);
+    QFont verdictFont = resultLabel->font();
+    verdictFont.setBold(true);
+    resultLabel->setFont(verdictFont);
     uploadButton = new QPushButton(QStringLiteral("上传信息"), this);
     calculateButton = new QPushButton(QStringLiteral("计算"), this);
     auto* buttons = new QHBoxLayout;

@@ -37,7 +37,7 @@ CDebugMapleGetPara::CDebugMapleGetPara(CCommManager* manager, QWidget* parent)
     const bool hasMillivolt = input == QLatin1String("mV") || input == QLatin1String("TC") || input == QLatin1String("UniV");
     const bool potentiometer = input == QLatin1String("R");
 
-    AddRows(AddGroup(QStringLiteral("标定数据")), {
+    AddRows(AddDataGroup(), {
         {&resistanceCH1, "CH1电阻标定值上传", potentiometer ? "CH1:10kΩ" : "CH1：300.1Ω", hasResistance},
         {&resistanceCH2, "CH2电阻标定值上传", potentiometer ? "CH2:10kΩ" : "CH2：300.1Ω", hasResistance && twoInputs},
         {&millivoltCH1, "CH1毫伏标定值上传", "CH1：100mV", hasMillivolt},

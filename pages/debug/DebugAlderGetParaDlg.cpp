@@ -44,7 +44,7 @@ DebugAlderGetParaDlg::DebugAlderGetParaDlg(CCommManager* manager, QWidget* paren
     : CMyDebugGetParaDlgST(manager, parent)
 {
     static_assert(std::size(kRows) == std::tuple_size_v<decltype(rows)>);
-    QGroupBox* group = AddGroup(QStringLiteral("标定数据"));
+    QGroupBox* group = AddDataGroup();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const AlderRow& row = kRows[i];
         const bool bipolar = IsBipolar(row.side);

@@ -3,7 +3,7 @@
 DebugLarchGetParaDlg::DebugLarchGetParaDlg(CCommManager* manager, QWidget* parent)
     : CMyDebugGetParaDlgST(manager, parent)
 {
-    AddRows(AddGroup(QStringLiteral("标定数据")), {
+    AddRows(AddDataGroup(), {
         {&resistance, "电阻标定值上传"},
         {&millivolt, "毫伏标定值上传"},
         {&current4mA, "电流4mA标定值上传"},
