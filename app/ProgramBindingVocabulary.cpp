@@ -20,22 +20,13 @@ QStringList ConfigPageNames(BindingVocabulary::Field position)
     return names;
 }
 
-QStringList CalibrationPageNames()
+// The names of a workspace's binding table that build a page: a row without a factory
+// (a page not built yet, a family told its function is unavailable) selects none.
+template <class Binding>
+QStringList PageNames(std::span<const Binding> bindings)
 {
     QStringList names;
-    for (const CalibrationPageBinding& binding : CalibrationPageBindings()) {
-        if (binding.create)
-            names.append(QString::fromLatin1(binding.name));
-    }
-    return names;
-}
-
-// The read-back names that build a page (not those that announce the function is
-// unavailable), and the calculator names.
-QStringList ReadBackPageNames()
-{
-    QStringList names;
-    for (const ReadBackPageBinding& binding : ReadBackPageBindings()) {
+    for (const Binding& binding : bindings) {
         if (binding.create)
             names.append(QString::fromLatin1(binding.name));
     }
@@ -59,8 +50,8 @@ BindingVocabulary ProgramBindingVocabulary()
     BindingVocabulary vocabulary;
     for (const BindingVocabulary::Field position : {&V::typeDlgDevInfo, &V::typeDlgInput, &V::typeDlgOutput})
         vocabulary.selecting.append({position, ConfigPageNames(position)});
-    vocabulary.selecting.append({&V::typeDlgSetCalibrate, CalibrationPageNames()});
-    vocabulary.selecting.append({&V::typeDlgDebugGetPara, ReadBackPageNames()});
+    vocabulary.selecting.append({&V::typeDlgSetCalibrate, PageNames(CalibrationPageBindings())});
+    vocabulary.selecting.append({&V::typeDlgDebugGetPara, PageNames(ReadBackPageBindings())});
     vocabulary.selecting.append({&V::typeDlgDebugCalculator, CalculatorNames()});
     vocabulary.selecting.append({&V::typeFeature, ModelSelectDlg::FeatureNames()});
     vocabulary.protocols = DeviceProtocolNames();

@@ -5,31 +5,19 @@
 #include "CMyDebugGetParaDlgST.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
-#include "ConfigSetLoader.h"
 #include "DeclaredFamily.h"
+#include "DemoInstallation.h"
 #include "DeviceEngine.h"
 #include "Language.h"
 #include "LarchFamily.h"
 #include "MapleFamily.h"
 #include "RegularPersonality.h"
-#include "TestPaths.h"
 
 #include <QLineEdit>
 
 #include <bit>
 
 namespace {
-
-const CConfigXmlData& DemoInstallation()
-{
-    static const CConfigXmlData demo = [] {
-        CConfigXmlData data;
-        const auto failure = ConfigSetLoader(SourceDir() + QStringLiteral("/demo")).Load(data);
-        EXPECT_FALSE(failure.has_value()) << (failure ? failure->message.toStdString() : std::string());
-        return data;
-    }();
-    return demo;
-}
 
 // Answers as soon as the request is in: the pages, not the line, are under test.
 constexpr ReplyTiming kQuickReplies{10, 300};
