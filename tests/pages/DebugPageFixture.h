@@ -7,6 +7,7 @@
 #include "SimulatedLine.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -14,6 +15,8 @@
 
 #include <memory>
 #include <optional>
+
+class CMyDebugGetParaDlgST;
 
 // Hands every request on to a device family and keeps the addresses it was asked for; at
 // one address it can stay silent, as a device that does not answer there.
@@ -44,14 +47,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    enum class Protocol { Regular, Cedar };
     // The simulator's family of that name ("maple", "cedar", "larch").
     void PlugFamily(const char* name);
     // A Regular device that keeps the registers declared here (for families whose device
     // the test describes itself).
     void PlugDeclared(const FamilyDeclaration& declaration);
 
-    // Makes the first version of a demo model the current model; `adjust` changes it.
+    // Makes the first version of a demo model the current model.
     void UseDemoModel(const QString& modelName);
 
     void SetCell(uint16_t address, uint16_t value);
@@ -69,11 +71,11 @@ protected:
     CCommManager manager;
 
 private:
+    enum class Protocol { Regular, Cedar };
     void Plug(Protocol protocol, std::unique_ptr<DeviceFamily> family);
     WatchedFamily* Watched(DeviceEngine& engine);
 };
 
-// Every value text of a page's rows in order.
-class CMyDebugGetParaDlgST;
+// What the value boxes of a read-back page's rows show, and the rows' names, in page order.
 QStringList RowValues(const CMyDebugGetParaDlgST& page);
 QStringList RowNames(const CMyDebugGetParaDlgST& page);
