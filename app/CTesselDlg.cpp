@@ -17,6 +17,7 @@
 #include "CAutoSetDlg.h"
 #include "CStepExecutor.h"
 #include "ConfigDlg.h"
+#include "DebugDlg.h"
 #include "ModelSelectDlg.h"
 #include "SettingDlg.h"
 #include "PlaceholderPage.h"
@@ -298,6 +299,10 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     if (className == QLatin1String("SettingDlg")) {
         m_settingPage = new SettingDlg(m_deviceManager.get(), m_tab);
         return m_settingPage;
+    }
+    if (className == QLatin1String("DebugDlg")) {
+        m_debugPage = new DebugDlg(m_deviceManager.get(), m_tab);
+        return m_debugPage;
     }
     if (className == QLatin1String("AutoSetDlg")) {
         m_autoSetPage = new CAutoSetDlg(*this, m_tab);

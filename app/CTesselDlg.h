@@ -17,6 +17,7 @@ class CAutoSetDlg;
 class CCommManager;
 class CStepExecutor;
 class ConfigDlg;
+class DebugDlg;
 class SettingDlg;
 class CMyTabCtrl;
 class CUdpLink;
@@ -44,6 +45,7 @@ public:
     ModelSelectDlg* ModelSelectPage() const { return m_modelSelectPage; }
     ConfigDlg* ConfigPage() const { return m_configPage; }
     SettingDlg* SettingPage() const { return m_settingPage; }
+    DebugDlg* DebugPage() const { return m_debugPage; }
     AutoAssistantDlg* Assistant() const { return m_assistant; }
     AutoAssisUdpDlg* UdpAssistant() const { return m_udpAssistant; }
 
@@ -98,6 +100,7 @@ private:
     ModelSelectDlg* m_modelSelectPage = nullptr;
     ConfigDlg* m_configPage = nullptr;
     SettingDlg* m_settingPage = nullptr;
+    DebugDlg* m_debugPage = nullptr;
     CAutoSetDlg* m_autoSetPage = nullptr;
     AutoAssistantDlg* m_assistant = nullptr;
     AutoAssisUdpDlg* m_udpAssistant = nullptr;

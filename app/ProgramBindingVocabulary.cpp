@@ -2,6 +2,7 @@
 
 #include "CalibrationPageTable.h"
 #include "ConfigPageBindings.h"
+#include "DebugPageTable.h"
 #include "ModelSelectDlg.h"
 #include "ProtocolTable.h"
 
@@ -19,26 +20,39 @@ QStringList ConfigPageNames(BindingVocabulary::Field position)
     return names;
 }
 
-QStringList CalibrationPageNames()
+// The names of a workspace's binding table that build a page: a row without a factory
+// (a page not built yet, a family told its function is unavailable) selects none.
+template <class Binding>
+QStringList PageNames(std::span<const Binding> bindings)
 {
     QStringList names;
-    for (const CalibrationPageBinding& binding : CalibrationPageBindings()) {
+    for (const Binding& binding : bindings) {
         if (binding.create)
             names.append(QString::fromLatin1(binding.name));
     }
     return names;
 }
 
+QStringList CalculatorNames()
+{
+    QStringList names;
+    for (const CalculatorBinding& binding : CalculatorBindings())
+        names.append(QString::fromLatin1(binding.name));
+    return names;
+}
+
 } // namespace
 
-// The debug and monitor workspaces have no pages yet, so typeDlgDebugGetPara,
-// typeDlgDebugCalculator and typeDlgMonitorOutput select nothing by any name.
+// The monitor workspace has no pages yet, so typeDlgMonitorOutput selects nothing by any
+// name.
 BindingVocabulary ProgramBindingVocabulary()
 {
     BindingVocabulary vocabulary;
     for (const BindingVocabulary::Field position : {&V::typeDlgDevInfo, &V::typeDlgInput, &V::typeDlgOutput})
         vocabulary.selecting.append({position, ConfigPageNames(position)});
-    vocabulary.selecting.append({&V::typeDlgSetCalibrate, CalibrationPageNames()});
+    vocabulary.selecting.append({&V::typeDlgSetCalibrate, PageNames(CalibrationPageBindings())});
+    vocabulary.selecting.append({&V::typeDlgDebugGetPara, PageNames(ReadBackPageBindings())});
+    vocabulary.selecting.append({&V::typeDlgDebugCalculator, CalculatorNames()});
     vocabulary.selecting.append({&V::typeFeature, ModelSelectDlg::FeatureNames()});
     vocabulary.protocols = DeviceProtocolNames();
     return vocabulary;

@@ -42,9 +42,11 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Alder", true},
-        {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", false},  // no debug or monitor pages yet
-        {&V::typeDlgDebugCalculator, "DebugCalculator_Maple_Zorv", false},
-        {&V::typeDlgMonitorOutput, "Monitor_Cedar", false},
+        {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", true},
+        {&V::typeDlgDebugGetPara, "DebugGetPara_Rowan", false},  // a message, no page
+        {&V::typeDlgDebugCalculator, "DebugCalculator_Maple_Zorv", true},
+        {&V::typeDlgDebugCalculator, "DebugCalculator_Rowan", false},
+        {&V::typeDlgMonitorOutput, "Monitor_Cedar", false},  // no monitor pages yet
         {&V::typeFeature, "Feature_Maple_Zorv", true},
         {&V::typeFeature, "Feature_Alder", true},
         {&V::typeFeature, "Feature_Rowan", false},

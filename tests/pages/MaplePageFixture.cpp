@@ -3,27 +3,14 @@
 #include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
 #include "CMyDlgST.h"
-#include "ConfigSetLoader.h"
+#include "DemoInstallation.h"
 #include "DeviceEngine.h"
 #include "Language.h"
 #include "RegularPersonality.h"
-#include "TestPaths.h"
 
 #include <QLineEdit>
 
 namespace {
-
-// The demo installation, read once for the whole suite.
-const CConfigXmlData& DemoInstallation()
-{
-    static const CConfigXmlData demo = [] {
-        CConfigXmlData data;
-        const auto failure = ConfigSetLoader(SourceDir() + QStringLiteral("/demo")).Load(data);
-        EXPECT_FALSE(failure.has_value()) << (failure ? failure->message.toStdString() : std::string());
-        return data;
-    }();
-    return demo;
-}
 
 // Answers as soon as the request is in: the page logic, not the line, is under test.
 constexpr ReplyTiming kQuickReplies{10, 300};
