@@ -1,6 +1,7 @@
 // tessel-devsim: one simulated device (or the reference multimeter) on a pseudo-terminal
 // linked into the port folder as COMn, controlled by text commands on standard input.
 
+#include "BirchFamily.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
@@ -57,6 +58,7 @@ const Family kFamilies[] = {
     {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
     {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
     {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
+    {u"birch", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<BirchFamily>(); }},
 };
 
 struct Options {
