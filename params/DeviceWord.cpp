@@ -1,5 +1,7 @@
 #include "DeviceWord.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,4 +19,14 @@ int DeviceWordFromScaled(double scaled)
     if (std::fabs(limited - nearest) < kRepresentationError)
         return static_cast<int>(nearest);
     return static_cast<int>(limited);
+}
+
+int SignedDeviceWord(int value)
+{
+    return static_cast<quint16>(value);
+}
+
+int SignedValueOfWord(int word)
+{
+    return static_cast<qint16>(word);
 }

@@ -6,3 +6,11 @@
 // Values beyond the integer range saturate and not-a-number gives 0; the transaction
 // then sends the low 16 bits.
 int DeviceWordFromScaled(double scaled);
+
+// A 16-bit two's complement value as the word that goes to the device: a negative value
+// becomes value + 65536. The protocol's byte split expects 0..65535; a negative value
+// would reach it as a high byte one too high (−6250 as 0xE896 instead of 0xE796).
+int SignedDeviceWord(int value);
+// A word that the device keeps as 16-bit two's complement, as the value it stands for:
+// 32768 and above are value − 65536.
+int SignedValueOfWord(int word);

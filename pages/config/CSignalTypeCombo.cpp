@@ -1,0 +1,48 @@
+#include "CSignalTypeCombo.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+CSignalTypeCombo::CSignalTypeCombo(std::span<const CodeText> table, const CodeFallback& fallback,
+                                   std::span<const int> voltageCodes)
+    : CCodeCombo(table, fallback), m_table(table), m_voltageCodes(voltageCodes)
+{
+}
+
+bool CSignalTypeCombo::ValueToScreen()
+{
+    if (!comboCtrl)
+        return false;
+    if (const std::optional<int> code = CodeOfText(m_table, valueText)) {
+        for (int index = 0; index < comboCtrl->count(); ++index) {
+            if (CodeOfText(m_table, comboCtrl->itemText(index)) == code) {
+                comboCtrl->setCurrentIndex(index);
+                UpdateTreeItem();
+                return true;
+            }
+        }
+    }
+    // A type the list does not offer: the base shows "Unknown".
+    return CCodeCombo::ValueToScreen();
+}
+
+SignalUnit CSignalTypeCombo::UnitOf(int code) const
+{
+    return std::ranges::find(m_voltageCodes, code) != m_voltageCodes.end() ? SignalUnit::Volt : SignalUnit::Milliamp;
+}
+
+void CSignalTypeCombo::SetUnitsOnChoice(std::initializer_list<CSignalRangeEdit*> ranges)
+{
+    m_ranges.assign(ranges);
+    QObject::connect(comboCtrl, &QComboBox::activated, comboCtrl, [this] { SetUnitsOfSelection(); });
+}
+
+void CSignalTypeCombo::SetUnitsOfSelection()
+{
+    if (!comboCtrl || comboCtrl->currentIndex() < 0)
+        return;
+    const SignalUnit unit = UnitOf(CodeOf(comboCtrl->currentText()));
+    for (CSignalRangeEdit* range : m_ranges)
+        range->SetUnit(unit);
+}
