@@ -1,5 +1,6 @@
 #include "CalibrationPageTable.h"
 
+#include "SetBirchCalibrateDlg.h"
 #include "SetCedarCalibrateDlg.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ CMySettingDlgST* Create(CCommManager* manager, QWidget* parent)
 const CalibrationPageBinding kBindings[] = {
     {"SetCalibrate_Maple_Zorv", nullptr},
     {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
-    {"SetCalibrate_Birch", nullptr},
+    {"SetCalibrate_Birch", &Create<SetBirchCalibrateDlg>},
     {"SetCalibrate_Larch", nullptr},
     {"SetCalibrate_Rowan", nullptr},
     {"SetCalibrate_Alder", nullptr},
