@@ -429,3 +429,51 @@ TEST(FamilyRuns, BirchStationConfiguresAndCalibratesAFourOutputSplitter)
     EXPECT_TRUE(station.Screenshot(QStringLiteral("birch-calibration-saved.png")));
     EXPECT_EQ(MessagesOf(station.run), QString());
 }
+
+// The configuration workspace of the demo's four-output Birch splitter: the model's parameter
+// file of the demo installation, opened and downloaded, puts back every range and signal type
+// a previous configuration changed; a picture of each page and of the calibration page.
+TEST(FamilyRuns, BirchWorkspaceDownloadsTheModelsParameterFile)
+{
+    InProcessInstallation installation(QStringLiteral("Factory"), QStringLiteral("Birch 信号分配器"),
+                                       QStringLiteral("BRC-14"));
+    ASSERT_TRUE(installation.ready);
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<BirchFamily>());
+    SimulatedLine splitter(std::move(engine), LineTiming(9600, false));
+    ASSERT_TRUE(splitter.LinkAsPort(installation.Ports(), 1)) << splitter.ErrorString().toStdString();
+    splitter.WithEngine([](DeviceEngine& device) {
+        device.Memory().SetCell(BirchFamily::kSignalTypes, 0x0109);
+        device.Memory().SetCell(BirchFamily::kOutputRanges[1].upperMilliamps, 15000);
+        device.Memory().SetCell(BirchFamily::kInputLowerMilliamps, 0);
+    });
+    MessageRecorder messages;
+    CTesselDlg mainWindow;
+    ConfigDlg* workspace = StartMainWindow(mainWindow);
+    ASSERT_NE(workspace, nullptr) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    workspace->UploadButton()->click();
+    EXPECT_EQ(Shown(*workspace, "OutHighCH2"), QStringLiteral("15.000"));
+    EXPECT_EQ(Shown(*workspace, "OutputTypeCH4"), QStringLiteral("Voltage"));
+    messages.FileDialogs().QueuePaths(
+        {installation.dir.filePath(QStringLiteral("ConfigFile/ConfigXML/DefalutParameter/BRC-14Config.xml"))});
+    workspace->OpenButton()->click();
+    EXPECT_EQ(Shown(*workspace, "OutHighCH2"), QStringLiteral("20.000"));
+    workspace->DownloadButton()->click();
+    EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Download Complete!"));
+    const auto cell = [&](uint16_t address) { return DeviceValue(splitter, address, 1); };
+    EXPECT_EQ(cell(BirchFamily::kSignalTypes), 0u);
+    EXPECT_EQ(cell(BirchFamily::kOutputRanges[1].upperMilliamps), 20000u);
+    EXPECT_EQ(cell(BirchFamily::kInputLowerMilliamps), 4000u);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    const char* const pictures[] = {"birch-page-devinfo.png", "birch-page-input.png", "birch-page-output.png"};
+    QTreeWidget* tree = workspace->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    for (int page = 0; page < 3; ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page)->child(0));
+        EXPECT_TRUE(mainWindow.grab().save(ScreenshotPath(QString::fromLatin1(pictures[page]))));
+    }
+    mainWindow.ShowNextPage();
+    EXPECT_TRUE(mainWindow.grab().save(ScreenshotPath(QStringLiteral("birch-page-calibration.png"))));
+}
