@@ -211,6 +211,82 @@ def series(name, image, *models):
 ROWAN_FRAME = E("SCedar", [("inputType", ""), ("numOfCH", "3In3Out")],
                 T("PasswordAA", 150), T("Password55", 105))
 
+# Alder isolators: a model of each signal-type variant of the input ("通用", "负电压") and the
+# output ("通用", "电流", "电压", "负电压"). Per model: name, flow, input and output type, the
+# points its flow calibrates ((key, signal); voltage outputs reach the meter through the
+# fixture's 10:1 divider, so that the meter's ×10 gives volts) and its default parameters
+# (input type, upper, lower, output type, upper, lower). The output 20 mA point shares its
+# key with the input 20 mA point, so no flow can address it.
+ALDER_MODELS = [
+    ("ALD-UU", "Flow_Alder", "通用", "通用",
+     [("CalibInput4mA", "4mA"), ("CalibInput20mA", "20mA")], [("CalibOutput4mA", "4mA")],
+     ("电流", "20.000", "4.000", "电压", "10.000", "0.000")),
+    ("ALD-UC", "Flow_Alder_Current", "通用", "电流",
+     [("CalibInput1V", "1V"), ("CalibInput10V", "10V")], [("CalibOutput4mA", "4mA")],
+     ("电压", "10.000", "0.000", "电流", "20.000", "4.000")),
+    ("ALD-UV", "Flow_Alder_Voltage", "通用", "电压",
+     [("CalibInput4mA", "4mA"), ("CalibInput20mA", "20mA")],
+     [("CalibOutput1V", "1V"), ("CalibOutput10V", "10V")],
+     ("电流", "20.000", "4.000", "电压", "10.000", "0.000")),
+    ("ALD-NN", "Flow_Alder_Bipolar", "负电压", "负电压",
+     [("CalibInputP1V", "-10V"), ("CalibInputP10V", "10V")],
+     [("CalibOutputP10V", "-10V"), ("CalibInputPP10V", "10V")],
+     ("±电压", "10.000", "-10.000", "负电压", "10.000", "-10.000")),
+]
+ALDER_INPUT_BOUNDS = {"mA": (0, 20), "V": (-10, 10)}
+ALDER_TYPE_UNITS = {"电流": "mA", "电压": "V", "±电压": "V", "负电压": "V"}
+ALDER_OFFERS = {"通用": {"电流", "电压"}, "负电压": {"±电压", "负电压"}, "电流": {"电流"}, "电压": {"电压"}}
+
+
+def alder_model(name, flow, input_type, output_type):
+    return model(name, "bmp", version("Alder", flow, E("SAlder", [("inputType", input_type),
+                                                                  ("outputType", output_type),
+                                                                  ("numOfCH", "一进一出")])))
+
+
+def alder_flow(name, flow_name, inputs, outputs, defaults):
+    upper, lower = defaults[1], defaults[2]
+    flow = configure(Flow(flow_name, name), [("InputUpper", upper, "写入输入上限"),
+                                             ("InputLower", lower, "写入输入下限")])
+    flow.show("SettingDlg", "切换到标定页面")
+    for n, (key, signal) in enumerate(inputs):
+        if n:
+            flow.step("等待信号源切换", "Null", "ThreadSleep", "", "500")
+        flow.measured(key, "输入%s标定(%s标准信号)" % (signal, signal))
+    for key, signal in outputs:
+        flow.metered(key, signal)
+    return flow.done()
+
+
+def alder_default_file(name, defaults):
+    input_type, input_upper, input_lower, output_type, output_upper, output_lower = defaults
+    pairs = [("DevID", "0"), ("DatePickerDev", "2025-1-1"), ("DevFirmVer", "1.00"),
+             ("InputType", input_type), ("InputUpper", input_upper), ("InputLower", input_lower),
+             ("OutputType", output_type), ("OutHigh", output_upper), ("OutLow", output_lower)]
+    return [E("Model", [("Model", name)], *[T(key, value) for key, value in pairs])]
+
+
+def alder_default_path(name):
+    return config_path(os.path.join("DefalutParameter", "%sConfig.xml" % name))
+
+
+def check_alder_defaults():
+    """Every default file holds the keys of the Alder pages, types its model offers and
+    ranges the input check accepts, ordered and at least 2 whole units apart."""
+    for name, _, input_offer, output_offer, _, _, _ in ALDER_MODELS:
+        root, = demo_xml.read(alder_default_path(name))
+        assert root.get("Model") == name
+        values = {child.tag: child.text or "" for child in root}
+        assert [child.tag for child in root] == CONFIG_KEYS["Alder"].split(), name
+        assert values["InputType"] in ALDER_OFFERS[input_offer], name
+        assert values["OutputType"] in ALDER_OFFERS[output_offer], name
+        low, high = ALDER_INPUT_BOUNDS[ALDER_TYPE_UNITS[values["InputType"]]]
+        for side in (("InputUpper", "InputLower"), ("OutHigh", "OutLow")):
+            upper, lower = (int(float(values[key])) for key in side)
+            assert upper - lower >= 2, (name, side)
+        assert all(low <= float(values[key]) <= high for key in ("InputUpper", "InputLower")), name
+
+
 CATALOGUE = [
     series("Maple 温度隔离器", "series_maple.png",
            model("MPL-R11", "png",
@@ -236,13 +312,7 @@ CATALOGUE = [
            # The Larch device reports its input gain factor (nominal 1.000) at calibration.
            model("LRC-U1", "png", version("Larch", "Flow_Larch",
                                          cedar_block("UniV", 195, 60, mv=(1.05, 0.95), rtd=(1.05, 0.95))))),
-    series("Alder 信号隔离器", "series_alder.png",
-           model("ALD-UU", "bmp", version("Alder", "Flow_Alder",
-                                         E("SAlder", [("inputType", "通用"), ("outputType", "通用"),
-                                                      ("numOfCH", "一进一出")]))),
-           model("ALD-NN", "bmp", version("Alder", "Flow_Alder_Bipolar",
-                                         E("SAlder", [("inputType", "负电压"), ("outputType", "负电压"),
-                                                      ("numOfCH", "一进一出")])))),
+    series("Alder 信号隔离器", "series_alder.png", *[alder_model(*row[:4]) for row in ALDER_MODELS]),
     series("Birch 信号分配器", "series_birch.png",
            model("BRC-12", "bmp", version("Birch", "Flow_Birch", birch_block("一进两出"))),
            model("BRC-14", "bmp", version("Birch", "Flow_Birch_4", birch_block("一进四出")))),
@@ -397,20 +467,8 @@ def flows():
     else:
         result.append(larch.read("DevID", "读取仪表编号").done("ConfigDlg", "参数设置"))
 
-    alder = configure(Flow("Flow_Alder", "ALD-UU"), [("InputUpper", "20.000", "写入输入上限"),
-                                                     ("InputLower", "4.000", "写入输入下限")])
-    alder.show("SettingDlg", "切换到标定页面")
-    alder.measured("CalibInput4mA", "输入4mA标定(4mA标准信号)")
-    alder.step("等待信号源切换", "Null", "ThreadSleep", "", "500")
-    alder.measured("CalibInput20mA", "输入20mA标定(20mA标准信号)")
-    result.append(alder.metered("CalibOutput4mA", "4mA").done())
-
-    bipolar = configure(Flow("Flow_Alder_Bipolar", "ALD-NN"), [])
-    bipolar.show("SettingDlg", "切换到标定页面")
-    bipolar.measured("CalibInputP1V", "输入-10V标定(-10V标准信号)")
-    bipolar.step("等待信号源切换", "Null", "ThreadSleep", "", "500")
-    bipolar.measured("CalibInputP10V", "输入10V标定(10V标准信号)")
-    result.append(bipolar.done())
+    for name, flow_name, _, _, inputs, outputs, defaults in ALDER_MODELS:
+        result.append(alder_flow(name, flow_name, inputs, outputs, defaults))
 
     result += birch_flows()
 
@@ -642,6 +700,8 @@ def write_all():
     demo_xml.write(config_path("LocalEntry.xml"), local_entry_file())
     for name in DEFAULTS:
         demo_xml.write(config_path(os.path.join("DefalutParameter", name)), default_file(name))
+    for name, _, _, _, _, _, defaults in ALDER_MODELS:
+        demo_xml.write(alder_default_path(name), alder_default_file(name, defaults))
     write_birch_parameter_files()
     write_help()
 
@@ -877,6 +937,7 @@ def check():
     assert local.find("nameOfModel").text == first_model["modelName"]
 
     check_default_files(maple_groups, graduation_families[0])
+    check_alder_defaults()
     check_birch_parameter_files()
     check_pictures(pictures)
     assert os.path.isfile(os.path.join(INSTALL, HELP_FILE))

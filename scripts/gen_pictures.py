@@ -43,6 +43,8 @@ MODEL_LINES = {  # model: (series picture it belongs to, second line)
     "LRC-U1": ("series_larch.png", "Universal"),
     "ALD-UU": ("series_alder.png", "mA/V"),
     "ALD-NN": ("series_alder.png", "+/-10 V"),
+    "ALD-UC": ("series_alder.png", "mA/V to mA"),
+    "ALD-UV": ("series_alder.png", "mA/V to V"),
     "BRC-12": ("series_birch.png", "1 in 2 out"),
     "BRC-14": ("series_birch.png", "1 in 4 out"),
     "RWN-33": ("series_rowan.png", "3x mA"),

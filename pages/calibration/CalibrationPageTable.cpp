@@ -1,5 +1,6 @@
 #include "CalibrationPageTable.h"
 
+#include "SetAlderCalibrateDlg.h"
 #include "SetBirchCalibrateDlg.h"
 #include "SetCedarCalibrateDlg.h"
 
@@ -19,7 +20,7 @@ const CalibrationPageBinding kBindings[] = {
     {"SetCalibrate_Birch", &Create<SetBirchCalibrateDlg>},
     {"SetCalibrate_Larch", nullptr},
     {"SetCalibrate_Rowan", nullptr},
-    {"SetCalibrate_Alder", nullptr},
+    {"SetCalibrate_Alder", &Create<SetAlderCalibrateDlg>},
 };
 
 } // namespace

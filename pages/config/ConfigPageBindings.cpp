@@ -28,6 +28,9 @@
 // Rowan
 
 // Alder
+#include "ConfigAlderDevDlg.h"
+#include "ConfigAlderInputInfoDlg.h"
+#include "ConfigAlderOutputDlg.h"
 
 namespace {
 
@@ -69,9 +72,9 @@ const ConfigPageBinding kConfigPages[] = {
     {&V::typeDlgOutput, "ComInfo_Rowan", nullptr},
 
     // Alder
-    {&V::typeDlgDevInfo, "DevInfo_Alder", nullptr},
-    {&V::typeDlgInput, "InputInfo_Alder", nullptr},
-    {&V::typeDlgOutput, "OutputInfo_Alder", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Alder", CreateConfigPage<ConfigAlderDevDlg>},
+    {&V::typeDlgInput, "InputInfo_Alder", CreateConfigPage<ConfigAlderInputInfoDlg>},
+    {&V::typeDlgOutput, "OutputInfo_Alder", CreateConfigPage<ConfigAlderOutputDlg>},
 };
 
 } // namespace

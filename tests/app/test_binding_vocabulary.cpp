@@ -34,14 +34,14 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgDevInfo, "DevInfo_Maple_Zorv", true},
         {&V::typeDlgInput, "InputInfo_Cedar", true},
         {&V::typeDlgOutput, "OutputInfo_Larch", true},
-        {&V::typeDlgInput, "InputInfo_Alder", false},    // a family without pages yet
-        {&V::typeDlgOutput, "ComInfo_Rowan", false},
+        {&V::typeDlgInput, "InputInfo_Alder", true},
+        {&V::typeDlgOutput, "ComInfo_Rowan", false},     // a family without pages yet
         {&V::typeDlgDevInfo, "Input_Maple_Zorv", false},  // a page of another position
         {&V::typeDlgInput, "inputinfo_cedar", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Cedar", true},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", false},
-        {&V::typeDlgSetCalibrate, "SetCalibrate_Alder", false},
+        {&V::typeDlgSetCalibrate, "SetCalibrate_Alder", true},
         {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", false},  // no debug or monitor pages yet
         {&V::typeDlgDebugCalculator, "DebugCalculator_Maple_Zorv", false},
         {&V::typeDlgMonitorOutput, "Monitor_Cedar", false},
@@ -75,12 +75,12 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
     }
     for (const char* lacking : {"typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page",
                                 "typeDlgSetCalibrate \"SetCalibrate_Larch\" selects no page",
-                                "typeDlgSetCalibrate \"SetCalibrate_Alder\" selects no page",
                                 "typeDlgInput \"InputInfo_Rowan\" selects no page",
                                 "typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(lacking))) << lacking << "\n" << text.toStdString();
     }
-    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_"}) {
+    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_",
+                                "\"SetCalibrate_Alder\"", "\"InputInfo_Alder\""}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }

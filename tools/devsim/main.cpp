@@ -1,6 +1,7 @@
 // tessel-devsim: one simulated device (or the reference multimeter) on a pseudo-terminal
 // linked into the port folder as COMn, controlled by text commands on standard input.
 
+#include "AlderFamily.h"
 #include "BirchFamily.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
@@ -58,6 +59,11 @@ const Family kFamilies[] = {
     {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
     {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
     {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
+    {u"alder", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<AlderFamily>(); }},
+    {u"alder-bipolar", u"regular",
+     []() -> std::unique_ptr<DeviceFamily> {
+         return std::make_unique<AlderFamily>(AlderFamily::kBipolarVoltage, AlderFamily::kBipolarVoltage);
+     }},
     {u"birch", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<BirchFamily>(); }},
 };
 
