@@ -12,21 +12,9 @@ RegularOutputPoint::Place PlaceOf(int channel, int address, int driveCode)
 
 } // namespace
 
-BirchOutputPoint::BirchOutputPoint(int channel, const Point& point, CaliLimitPair currentLimits,
-                                   CaliLimitPair voltageLimits)
-    : RegularOutputPoint(PlaceOf(channel, point.currentAddress, point.currentCode)),
-      m_places{PlaceOf(channel, point.currentAddress, point.currentCode),
-               PlaceOf(channel, point.voltageAddress, point.voltageCode)},
-      m_limits{std::move(currentLimits), std::move(voltageLimits)}
+BirchOutputPoint::BirchOutputPoint(int channel, const Point& point, ByPointKind<CaliLimitPair> limits)
+    : BirchPoint({PlaceOf(channel, point.currentAddress, point.currentCode),
+                  PlaceOf(channel, point.voltageAddress, point.voltageCode)},
+                 std::move(limits))
 {
-}
-
-RegularOutputPoint::Place BirchOutputPoint::CurrentPlace() const
-{
-    return m_places.Of(*this);
-}
-
-const CaliLimitPair& BirchOutputPoint::LimitPair() const
-{
-    return m_limits.Of(*this);
 }

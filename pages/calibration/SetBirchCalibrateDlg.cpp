@@ -101,31 +101,20 @@ bool SetBirchCalibrateDlg::s_selectAllVariables = false;
 // ---- Calibration points ----
 
 SetBirchCalibrateDlg::CObjCalibInput20mA::CObjCalibInput20mA()
-    : RegularInputPoint({kInputCurrentCode, kMeasureInput}),
-      m_places{{kInputCurrentCode, kMeasureInput}, {kInputVoltageCode, kMeasureInput}},
-      m_limits{{&B::CaliLimitInput20mAMax, &B::CaliLimitInput20mAMin}, {&B::CaliLimitInput10VMax, &B::CaliLimitInput10VMin}}
+    : BirchPoint({{kInputCurrentCode, kMeasureInput}, {kInputVoltageCode, kMeasureInput}},
+                 {{&B::CaliLimitInput20mAMax, &B::CaliLimitInput20mAMin}, {&B::CaliLimitInput10VMax, &B::CaliLimitInput10VMin}})
 {
-}
-
-RegularInputPoint::Place SetBirchCalibrateDlg::CObjCalibInput20mA::CurrentPlace() const
-{
-    return m_places.Of(*this);
-}
-
-const CaliLimitPair& SetBirchCalibrateDlg::CObjCalibInput20mA::LimitPair() const
-{
-    return m_limits.Of(*this);
 }
 
 template <int Channel>
 SetBirchCalibrateDlg::CObjCalibOutput20mACH<Channel>::CObjCalibOutput20mACH()
-    : BirchOutputPoint(Channel, k20mAPoints[Channel - 1], k20mALimits, k10VLimits)
+    : BirchOutputPoint(Channel, k20mAPoints[Channel - 1], {k20mALimits, k10VLimits})
 {
 }
 
 template <int Channel>
 SetBirchCalibrateDlg::CObjCalibOutput4mACH<Channel>::CObjCalibOutput4mACH()
-    : BirchOutputPoint(Channel, k4mAPoints[Channel - 1], k4mALimits, k1VLimits)
+    : BirchOutputPoint(Channel, k4mAPoints[Channel - 1], {k4mALimits, k1VLimits})
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BirchOutputPoint.h"
-#include "BirchPointKind.h"
+#include "BirchPoint.h"
 #include "CRegularWordParam.h"
 #include "CalibrationPage.h"
 #include "RegularInputPoint.h"
@@ -33,17 +33,9 @@ public:
 
     // The input converter code at 20 mA (or 10 V) as the device measures it now (command 5);
     // stored as typed.
-    class CObjCalibInput20mA : public RegularInputPoint {
+    class CObjCalibInput20mA : public BirchPoint<RegularInputPoint> {
     public:
         CObjCalibInput20mA();
-
-    protected:
-        Place CurrentPlace() const override;
-        const CaliLimitPair& LimitPair() const override;
-
-    private:
-        ByPointKind<Place> m_places;
-        ByPointKind<CaliLimitPair> m_limits;
     };
 
     template <int Channel>

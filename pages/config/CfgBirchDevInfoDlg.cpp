@@ -1,18 +1,11 @@
 #include "CfgBirchDevInfoDlg.h"
 
-namespace {
+#include "ConfigAlderDevDlg.h"
 
-const CRegularDevInfoPage::Layout kBirchLayout = {
-    .firmwareRegister = 0x010C,
-    .dateLowByte = CRegularDevInfoPage::DateLowByte::Zero,
-    .wrongDateEnglish = "Wrong date",
-    .refusalCaption = "error",
-};
-
-} // namespace
-
+// The Alder and Birch devices keep their information alike: the same registers, texts and
+// caption.
 CfgBirchDevInfoDlg::CfgBirchDevInfoDlg(CCommManager* manager, QWidget* parent)
-    : CRegularDevInfoPage(manager, kBirchLayout, parent)
+    : CRegularDevInfoPage(manager, ConfigAlderDevDlg::kLayout, parent)
 {
     AddDeviceInfoRows();
 }

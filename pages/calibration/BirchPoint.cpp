@@ -1,4 +1,4 @@
-#include "BirchPointKind.h"
+#include "BirchPoint.h"
 
 #include "CSetObjProcess.h"
 
