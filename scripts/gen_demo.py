@@ -315,7 +315,7 @@ CATALOGUE = [
     series("Alder 信号隔离器", "series_alder.png", *[alder_model(*row[:4]) for row in ALDER_MODELS]),
     series("Birch 信号分配器", "series_birch.png",
            model("BRC-12", "bmp", version("Birch", "Flow_Birch", birch_block("一进两出"))),
-           model("BRC-14", "bmp", version("Birch", "Flow_Birch", birch_block("一进四出")))),
+           model("BRC-14", "bmp", version("Birch", "Flow_Birch_4", birch_block("一进四出")))),
     series("Rowan 三通道隔离器", "series_rowan.png",
            model("RWN-33", "png", version("Rowan", "Flow_Rowan",
                                          birch_block("三进三出", input20=(21, 19), input10=(11, 9)),
@@ -470,11 +470,7 @@ def flows():
     for name, flow_name, _, _, inputs, outputs, defaults in ALDER_MODELS:
         result.append(alder_flow(name, flow_name, inputs, outputs, defaults))
 
-    birch = configure(Flow("Flow_Birch", "BRC-12"), [("OutHighCH1", "20.000", "写入通道一输出上限"),
-                                                     ("OutLowCH1", "4.000", "写入通道一输出下限")])
-    birch.show("SettingDlg", "切换到标定页面").measured("CalibInput20mA", "输入20mA标定(20mA标准信号)")
-    birch.metered("CalibOutput4mACH1", "通道一4mA").metered("CalibOutput20mACH1", "通道一20mA")
-    result.append(birch.read_back("GetValueOutputCH1", "读取通道一输出").done())
+    result += birch_flows()
 
     rowan = configure(Flow("Flow_Rowan", "RWN-33"), [("SlaveAddress", "1", "写入Modbus从站地址")])
     rowan.show("SettingDlg", "切换到标定页面")
@@ -492,6 +488,73 @@ def flows():
                            ("InputLower", "4.0", "写入输入下限"), ("OutputType", "0-10 V", "写入输出类型")])
     result.append(converter.read("FirmVer", "读取固件版本").done("ConfigDlg", "参数设置"))
     return result
+
+
+# ---------------------------------------------------------------------------------------
+# Birch splitters: a flow and a parameter file per model
+
+BIRCH_MODELS = [("BRC-12", "Flow_Birch", 2), ("BRC-14", "Flow_Birch_4", 4)]
+BIRCH_NUMERALS = "一二三四"
+
+
+def birch_flows():
+    """Every output 4 to 20 mA, the input point against the fixture's 20 mA source, then
+    both points of every output with the meter, and the outputs read back."""
+    result = []
+    for model_name, name, channels in BIRCH_MODELS:
+        ranges = []
+        for n in range(1, channels + 1):
+            numeral = BIRCH_NUMERALS[n - 1]
+            ranges += [("OutHighCH%d" % n, "20.000", "写入通道%s输出上限" % numeral),
+                       ("OutLowCH%d" % n, "4.000", "写入通道%s输出下限" % numeral)]
+        flow = configure(Flow(name, model_name), ranges)
+        flow.show("SettingDlg", "切换到标定页面").measured("CalibInput20mA", "输入20mA标定(20mA标准信号)")
+        for n in range(1, channels + 1):
+            numeral = BIRCH_NUMERALS[n - 1]
+            flow.metered("CalibOutput4mACH%d" % n, "通道%s4mA" % numeral)
+            flow.metered("CalibOutput20mACH%d" % n, "通道%s20mA" % numeral)
+        for n in range(1, channels + 1):
+            flow.read_back("GetValueOutputCH%d" % n, "读取通道%s输出" % BIRCH_NUMERALS[n - 1])
+        result.append(flow.done())
+    return result
+
+
+def birch_parameter_pairs(channels):
+    """A splitter as shipped: current input and outputs, 4 to 20 mA everywhere. The type
+    texts are those of the installation's language, as the program saves them."""
+    current = "Current" if LANGUAGE == "English" else "电流"
+    pairs = [("DevID", "0"), ("DatePickerDev", "2025-1-1"), ("DevFirmVer", "1.02"),
+             ("InputType", current), ("InputUpper", "20.000"), ("InputLower", "4.000")]
+    for n in range(1, channels + 1):
+        pairs += [("OutputTypeCH%d" % n, current), ("OutHighCH%d" % n, "20.000"),
+                  ("OutLowCH%d" % n, "4.000")]
+    return pairs
+
+
+def birch_parameter_path(model_name):
+    return config_path(os.path.join("DefalutParameter", model_name + "Config.xml"))
+
+
+def write_birch_parameter_files():
+    for model_name, _, channels in BIRCH_MODELS:
+        demo_xml.write(birch_parameter_path(model_name),
+                       [E("Model", [("Model", model_name)],
+                          *[T(key, value) for key, value in birch_parameter_pairs(channels)])])
+
+
+def check_birch_parameter_files():
+    """Every parameter of the model's pages, in page order, within the pages' checks."""
+    all_keys = CONFIG_KEYS["Birch"].split()
+    for model_name, _, channels in BIRCH_MODELS:
+        root, = demo_xml.read(birch_parameter_path(model_name))
+        assert root.tag == "Model" and root.get("Model") == model_name, model_name
+        pairs = [(child.tag, child.text or "") for child in root]
+        assert [key for key, _ in pairs] == all_keys[:6 + 3 * channels], model_name
+        for key, value in pairs:
+            if key.startswith(("InputUpper", "OutHigh")):
+                assert 8 <= float(value) <= 22, (model_name, key)
+            elif key.startswith(("InputLower", "OutLow")):
+                assert 0 <= float(value) <= 16, (model_name, key)
 
 
 def flow_file():
@@ -639,6 +702,7 @@ def write_all():
         demo_xml.write(config_path(os.path.join("DefalutParameter", name)), default_file(name))
     for name, _, _, _, _, _, defaults in ALDER_MODELS:
         demo_xml.write(alder_default_path(name), alder_default_file(name, defaults))
+    write_birch_parameter_files()
     write_help()
 
 
@@ -874,6 +938,7 @@ def check():
 
     check_default_files(maple_groups, graduation_families[0])
     check_alder_defaults()
+    check_birch_parameter_files()
     check_pictures(pictures)
     assert os.path.isfile(os.path.join(INSTALL, HELP_FILE))
     print("demo installation checked: %d series, %d models, %d flows"

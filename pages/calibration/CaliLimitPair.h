@@ -39,6 +39,20 @@ public:
         static_assert(kModelBlock<Block> != nullptr, "limits come from a family block of the model");
     }
 
+    // This pair divided by `divisor`, read at the moment of the check like this one (a point
+    // whose limits follow another point's). Dividing, not multiplying by the reciprocal,
+    // keeps a bound such as 9.5 / 10 exactly the 0.95 a value typed as "0.95" reads as.
+    CaliLimitPair DividedBy(double divisor) const
+    {
+        CaliLimitPair divided;
+        if (m_read)
+            divided.m_read = [read = m_read, divisor] {
+                const Limits limits = read();
+                return Limits{limits.max / divisor, limits.min / divisor};
+            };
+        return divided;
+    }
+
     // The pair as the current model gives it now; none for a point without limits.
     std::optional<Limits> Read() const
     {

@@ -1,6 +1,7 @@
 #include "CalibrationPageTable.h"
 
 #include "SetAlderCalibrateDlg.h"
+#include "SetBirchCalibrateDlg.h"
 #include "SetCedarCalibrateDlg.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ CMySettingDlgST* Create(CCommManager* manager, QWidget* parent)
 const CalibrationPageBinding kBindings[] = {
     {"SetCalibrate_Maple_Zorv", nullptr},
     {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
-    {"SetCalibrate_Birch", nullptr},
+    {"SetCalibrate_Birch", &Create<SetBirchCalibrateDlg>},
     {"SetCalibrate_Larch", nullptr},
     {"SetCalibrate_Rowan", nullptr},
     {"SetCalibrate_Alder", &Create<SetAlderCalibrateDlg>},

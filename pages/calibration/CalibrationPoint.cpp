@@ -5,7 +5,7 @@
 
 bool CalibrationPoint::CheckCaliLimit()
 {
-    const std::optional<CaliLimitPair::Limits> limits = m_limits.Read();
+    const std::optional<CaliLimitPair::Limits> limits = LimitPair().Read();
     return !limits || CheckCalibration(limits->max, limits->min);
 }
 

@@ -15,6 +15,9 @@ public:
     bool CheckCaliLimit() override;
 
 protected:
+    // The pair the value is checked against now; a point with more than one (one per unit)
+    // chooses.
+    virtual const CaliLimitPair& LimitPair() const { return m_limits; }
     // Puts a reading into the value text and the box; true.
     bool ShowValue(const QString& text);
     // The value text as the device stores it (single precision).

@@ -40,6 +40,8 @@ constexpr OutputCodes kLoopPoweredOutputCodes{2530, 10030};
 
 constexpr double kMapleLowestMilliamperes = 3;
 constexpr double kMapleHighestMilliamperes = 22;
+constexpr double kBirchLowestMilliamperes = 0;
+constexpr double kBirchHighestMilliamperes = 22;
 
 std::optional<double> Refuse(QWidget* owner, const QString& text)
 {
@@ -52,8 +54,13 @@ std::optional<double> AsMilliamperes(CCommManager&, double milliamperes, int, QW
     return milliamperes;
 }
 
-std::optional<double> AsMicroamperes(CCommManager&, double milliamperes, int, QWidget*)
+// The device drives its outputs from 0 to 22 mA; a larger value (or a negative one) would
+// reach it as a wrapped word, a current nobody asked for.
+std::optional<double> AsBirchMicroamperes(CCommManager&, double milliamperes, int, QWidget* owner)
 {
+    // Written as "inside" so that a text reading as NaN is refused too.
+    if (!(milliamperes >= kBirchLowestMilliamperes && milliamperes <= kBirchHighestMilliamperes))
+        return Refuse(owner, QStringLiteral("固定输出超出范围：0~22mA"));
     return milliamperes * kMicroamperesPerMilliampere;
 }
 
@@ -124,5 +131,5 @@ FixedOutputCommands FixedOutputCommands::Maple()
 
 FixedOutputCommands FixedOutputCommands::Birch()
 {
-    return {Protocol::Regular, kBirchAddress, kBirchFixedOutputCommand, kEndCommand, &AsMicroamperes, {}};
+    return {Protocol::Regular, kBirchAddress, kBirchFixedOutputCommand, kEndCommand, &AsBirchMicroamperes, {}};
 }

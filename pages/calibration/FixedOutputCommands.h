@@ -36,6 +36,6 @@ struct FixedOutputCommands {
     // Maple: a converter code, worked out from the output calibration stored in the device,
     // with 12 at 511; left with 13. The channel choice exists on models with two outputs.
     static FixedOutputCommands Maple();
-    // Birch: the current in µA with 14 at 352; left with 13 there.
+    // Birch: the current in µA with 14 at 352, refused outside 0 to 22 mA; left with 13 there.
     static FixedOutputCommands Birch();
 };

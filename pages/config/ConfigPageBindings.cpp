@@ -19,6 +19,9 @@
 #include "CfgLarchOutputInfoDlg.h"
 
 // Birch
+#include "CfgBirchDevInfoDlg.h"
+#include "CfgBirchInputInfoDlg.h"
+#include "CfgBirchOutputInfoDlg.h"
 
 // Vesk
 
@@ -50,9 +53,9 @@ const ConfigPageBinding kConfigPages[] = {
     {&V::typeDlgOutput, "OutputInfo_Larch", CreateConfigPage<CfgLarchOutputInfoDlg>},
 
     // Birch
-    {&V::typeDlgDevInfo, "DevInfo_Birch", nullptr},
-    {&V::typeDlgInput, "InputInfo_Birch", nullptr},
-    {&V::typeDlgOutput, "OutputInfo_Birch", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Birch", CreateConfigPage<CfgBirchDevInfoDlg>},
+    {&V::typeDlgInput, "InputInfo_Birch", CreateConfigPage<CfgBirchInputInfoDlg>},
+    {&V::typeDlgOutput, "OutputInfo_Birch", CreateConfigPage<CfgBirchOutputInfoDlg>},
 
     // Vesk relays
     {&V::typeDlgDevInfo, "DevInfo_Vesk_TMR", nullptr},

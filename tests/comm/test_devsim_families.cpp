@@ -1,3 +1,4 @@
+#include "BirchFamily.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "DeviceEngine.h"
@@ -152,6 +153,30 @@ const FamilyCase kFamilies[] = {
     {"maple", [] { return std::make_unique<MapleFamily>(); }, MapleRequests},
     {"cedar", [] { return std::make_unique<CedarFamily>(); }, CedarRequests},
     {"larch", [] { return std::make_unique<LarchFamily>(); }, LarchRequests},
+    {"birch", [] { return std::make_unique<BirchFamily>(); },
+     [] {
+         return Joined({
+             // Information, input and output pages; the signal-type word.
+             Reads({0x010C}, 2),
+             ReadsAndWrites({0x0110, 0x0112, 0x0114, 0x0116, 0x0126, 0x0128, 0x012A, 0x012C, 0x018A, 0x0154,
+                             0x0156, 0x0158, 0x015A, 0x015C, 0x015E, 0x0174, 0x0176, 0x0178, 0x017A, 0x017C,
+                             0x017E, 0x0180, 0x0182, 0x0184, 0x0186},
+                            2, 1),
+             // Calibration page: input codes, output drives, stored points, fixed output, read-backs.
+             {{5, 284, Meaning::Measure}, {5, 288, Meaning::Measure}, {6, 302, Meaning::DriveOutput},
+              {6, 308, Meaning::DriveOutput}, {7, 310, Meaning::DriveOutput}, {7, 316, Meaning::DriveOutput},
+              {8, 318, Meaning::DriveOutput}, {8, 324, Meaning::DriveOutput}, {9, 326, Meaning::DriveOutput},
+              {9, 328, Meaning::DriveOutput}, {9, 336, Meaning::DriveOutput}, {9, 338, Meaning::DriveOutput},
+              {14, 352, Meaning::DriveOutput}, {13, 352, Meaning::ResumeNormal}},
+             ReadsAndWrites({284, 288, 302, 304, 306, 308, 310, 312, 314, 316, 318, 320, 322, 324, 326, 328, 336, 338},
+                            2, 1),
+             Reads({352, 356, 360, 364, 368}, 2),
+             // What a Birch device does not know: another channel's drive, a write of a reading,
+             // the addresses channel 4's voltage points are not at.
+             {{6, 310, std::nullopt}, {1, 352, std::nullopt}, {9, 330, std::nullopt}, {2, 330, std::nullopt},
+              {5, 286, std::nullopt}, {1, 0x010C, std::nullopt}},
+         });
+     }},
 };
 
 std::string Describe(std::optional<Meaning> meaning)
@@ -379,4 +404,40 @@ TEST(DevsimFamilyTables, AModbusFamilyAnswersItsRegistersOnly)
     for (const Case& c : cases)
         EXPECT_EQ(Replies(engine, c.request).toHex(' '), c.reply.toHex(' ')) << c.what;
     EXPECT_EQ(warnings.Take().size(), 4);
+}
+
+// The calibration drives show through the channel's stored points; the fixed output shows on
+// every output and leaves the input reading at 352, where its commands go, alone.
+TEST(DevsimFamilyTables, BirchOutputReadingsShowDrivesAndFixedOutputUntil13)
+{
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<BirchFamily>());
+    engine->Memory().SetCell(310, 3900);   // channel 2 measured 3.9 mA at the 4 mA code
+    engine->Memory().SetCell(336, 1010);   // channel 4 measured 1.01 V at the 1 V code
+    struct Case {
+        uint8_t command;
+        uint16_t address;
+        uint16_t data;
+        uint16_t reading;
+        uint32_t shown;
+    };
+    const Case cases[] = {
+        {6, 304, BirchFamily::kCodeAt20mA, 356, 20000},
+        {7, 310, BirchFamily::kCodeAt4mA, 360, 3900},
+        {9, 336, BirchFamily::kCodeAt1V, 368, 1010},
+        {14, 352, 8500, 364, 8500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(RegularExchange(*engine, c.command, c.address, c.data), c.data) << "echoed";
+        EXPECT_EQ(RegularExchange(*engine, 2, c.reading), c.shown);
+    }
+    EXPECT_EQ(RegularExchange(*engine, 2, 352), 12000u) << "the input reading stays";
+    EXPECT_TRUE(RegularExchange(*engine, 13, 352).has_value());
+    for (uint16_t reading : BirchFamily::kOutputReadings)
+        EXPECT_EQ(RegularExchange(*engine, 2, reading), 12000u) << reading;
+    EXPECT_EQ(RegularExchange(*engine, 2, 352), 12000u);
+    // The input code: measured now by 5, stored by 1, read back by 2.
+    EXPECT_EQ(RegularExchange(*engine, 5, 284), 40003u);
+    EXPECT_EQ(RegularExchange(*engine, 2, 284), 40012u);
 }

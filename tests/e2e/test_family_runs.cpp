@@ -1,3 +1,4 @@
+#include "BirchFamily.h"
 #include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
 #include "CMyDlgST.h"
@@ -373,4 +374,106 @@ TEST(FamilyRuns, MapleWorkspaceSavesAndOpensAParameterFile)
         EXPECT_TRUE(workspace->Pages()[page]->isVisible()) << page;
         EXPECT_TRUE(mainWindow.grab().save(ScreenshotPath(QString::fromLatin1(pictures[page]))));
     }
+}
+
+// A factory station configures a four-output Birch splitter over UDP (a range end, a
+// channel's signal type) and calibrates it: the input point from the code the device
+// measures, channel 4's 20 mA point from the meter (volts across the fixture's 100 Ω shunt,
+// times ten). The device holds every value where its register map says.
+TEST(FamilyRuns, BirchStationConfiguresAndCalibratesAFourOutputSplitter)
+{
+    StationRun station;
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<BirchFamily>());
+    auto splitter = std::make_unique<SimulatedLine>(std::move(engine), LineTiming(9600, false));
+    auto meter = Multimeter(2.0012);
+    ASSERT_TRUE(splitter->LinkAsPort(station.Ports(), 1)) << splitter->ErrorString().toStdString();
+    ASSERT_TRUE(meter->LinkAsPort(station.Ports(), 2)) << meter->ErrorString().toStdString();
+    ASSERT_TRUE(station.Start(QStringLiteral("Birch 信号分配器"), QStringLiteral("BRC-14"), {QStringLiteral("--meter-test")}));
+
+    QString reply;
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "ConfigDlg"), &reply, kStartTimeoutMs), QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("Config", "UploadToData", "AllObject"), &reply), QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("Config", "DownloadFromData", "OutHighCH4", "18.5"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("Config", "DownloadFromData", "OutputTypeCH3", "Voltage"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(DeviceValue(*splitter, BirchFamily::kOutputRanges[3].upperMilliamps, 1), 18500u);
+    EXPECT_EQ(DeviceValue(*splitter, BirchFamily::kSignalTypes, 1), 0x0004u);
+    EXPECT_EQ(station.Ask(Command("Config", "UploadToData", "OutHighCH4"), &reply), QStringLiteral("2"));
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("18.500"));
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "ConfigDlg")), QStringLiteral("1"));
+    EXPECT_TRUE(station.Screenshot(QStringLiteral("birch-workspace-configured.png")));
+
+    EXPECT_EQ(station.Ask(Command("Null", "ShowWindow", "SettingDlg")), QStringLiteral("1"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "CalibrateToData", "CalibInput20mA"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("40003"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "SaveValueFromData", "CalibInput20mA", "40010")), QStringLiteral("1"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "CalibrateToScreen", "CalibOutput20mACH4"), &reply),
+              QStringLiteral("1"))
+        << reply.toStdString();
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "ReadMuiltimeterToData", "CalibOutput20mACH4"), &reply),
+              QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("20.012000"));
+    EXPECT_EQ(station.Ask(Command("SettingCalibrate", "SaveValueFromScreen", "CalibOutput20mACH4")), QStringLiteral("1"));
+    EXPECT_EQ(station.Ask(Command("SettingGetValue", "GetValueToData", "GetValueOutputCH4"), &reply), QStringLiteral("2"))
+        << reply.toStdString();
+    EXPECT_EQ(ReplyElement(reply, QStringLiteral("valueSend")), QStringLiteral("20.000")) << "driven at 20 mA";
+
+    EXPECT_EQ(DeviceValue(*splitter, BirchFamily::kInputCode20mA, 1), 40010u);
+    EXPECT_EQ(DeviceValue(*splitter, BirchFamily::kOutputPoints[3].at20mA, 1), 20012u);
+    EXPECT_TRUE(station.Screenshot(QStringLiteral("birch-calibration-saved.png")));
+    EXPECT_EQ(MessagesOf(station.run), QString());
+}
+
+// The configuration workspace of the demo's four-output Birch splitter: the model's parameter
+// file of the demo installation, opened and downloaded, puts back every range and signal type
+// a previous configuration changed; a picture of each page and of the calibration page.
+TEST(FamilyRuns, BirchWorkspaceDownloadsTheModelsParameterFile)
+{
+    InProcessInstallation installation(QStringLiteral("Factory"), QStringLiteral("Birch 信号分配器"),
+                                       QStringLiteral("BRC-14"));
+    ASSERT_TRUE(installation.ready);
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<BirchFamily>());
+    SimulatedLine splitter(std::move(engine), LineTiming(9600, false));
+    ASSERT_TRUE(splitter.LinkAsPort(installation.Ports(), 1)) << splitter.ErrorString().toStdString();
+    splitter.WithEngine([](DeviceEngine& device) {
+        device.Memory().SetCell(BirchFamily::kSignalTypes, 0x0109);
+        device.Memory().SetCell(BirchFamily::kOutputRanges[1].upperMilliamps, 15000);
+        device.Memory().SetCell(BirchFamily::kInputLowerMilliamps, 0);
+    });
+    MessageRecorder messages;
+    CTesselDlg mainWindow;
+    ConfigDlg* workspace = StartMainWindow(mainWindow);
+    ASSERT_NE(workspace, nullptr) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    workspace->UploadButton()->click();
+    EXPECT_EQ(Shown(*workspace, "OutHighCH2"), QStringLiteral("15.000"));
+    EXPECT_EQ(Shown(*workspace, "OutputTypeCH4"), QStringLiteral("Voltage"));
+    messages.FileDialogs().QueuePaths(
+        {installation.dir.filePath(QStringLiteral("ConfigFile/ConfigXML/DefalutParameter/BRC-14Config.xml"))});
+    workspace->OpenButton()->click();
+    EXPECT_EQ(Shown(*workspace, "OutHighCH2"), QStringLiteral("20.000"));
+    workspace->DownloadButton()->click();
+    EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Download Complete!"));
+    const auto cell = [&](uint16_t address) { return DeviceValue(splitter, address, 1); };
+    EXPECT_EQ(cell(BirchFamily::kSignalTypes), 0u);
+    EXPECT_EQ(cell(BirchFamily::kOutputRanges[1].upperMilliamps), 20000u);
+    EXPECT_EQ(cell(BirchFamily::kInputLowerMilliamps), 4000u);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    const char* const pictures[] = {"birch-page-devinfo.png", "birch-page-input.png", "birch-page-output.png"};
+    QTreeWidget* tree = workspace->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    for (int page = 0; page < 3; ++page) {
+        tree->setCurrentItem(tree->topLevelItem(page)->child(0));
+        EXPECT_TRUE(mainWindow.grab().save(ScreenshotPath(QString::fromLatin1(pictures[page]))));
+    }
+    mainWindow.ShowNextPage();
+    EXPECT_TRUE(mainWindow.grab().save(ScreenshotPath(QStringLiteral("birch-page-calibration.png"))));
 }

@@ -29,7 +29,7 @@ void MaplePageFixture::SetUp()
     g_strRelease = QStringLiteral("Factory");
 
     auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
-    engine->SetFamily(std::make_unique<MapleFamily>());
+    engine->SetFamily(MakeFamily());
     line = std::make_unique<SimulatedLine>(std::move(engine), LineTiming(9600, false, 0));
     ASSERT_TRUE(line->IsOpen()) << line->ErrorString().toStdString();
     ASSERT_TRUE(line->LinkAsPort(portFolder.path(), kPort)) << line->ErrorString().toStdString();

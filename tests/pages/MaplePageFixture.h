@@ -20,7 +20,8 @@ class CMyDlgST;
 // A Maple device in the simulator (fresh from power-on, answering at once) on port COM3 of
 // a port folder of its own, the device manager connected to it, and the demo installation's
 // catalogue and graduation tables with English texts and the factory release. The test
-// picks a demo model; the pages it builds then take that model's layout.
+// picks a demo model; the pages it builds then take that model's layout. A fixture of
+// another Regular-protocol family derives and makes its family's device instead.
 class MaplePageFixture : public ::testing::Test {
 protected:
     static constexpr int kPort = 3;
@@ -29,6 +30,8 @@ protected:
     ~MaplePageFixture() override;
     void SetUp() override;
     void TearDown() override;
+
+    virtual std::unique_ptr<DeviceFamily> MakeFamily() const { return std::make_unique<MapleFamily>(); }
 
     // Makes the first version of a demo model the current model.
     void UseModel(const QString& modelName);

@@ -112,7 +112,7 @@ protected:
 
 } // namespace
 
-TEST_F(FixedOutput, BirchDrivesMicroamperesAndLeavesWith13)
+TEST_F(FixedOutput, BirchDrivesMicroamperesWithinItsOutputsAndLeavesWith13)
 {
     FixedOutputPanel panel(&manager, FixedOutputCommands::Birch(), &mainWindow);
     EXPECT_EQ(panel.channelCombo, nullptr);
@@ -121,14 +121,17 @@ TEST_F(FixedOutput, BirchDrivesMicroamperesAndLeavesWith13)
     panel.outputButton->click();
     panel.currentEdit->setText(QStringLiteral("4.005"));
     panel.outputButton->click();
-    panel.currentEdit->setText(QStringLiteral("30"));  // no range check on this family
-    panel.outputButton->click();
-    panel.currentEdit->setText(QStringLiteral("abc"));
+    // Beyond what the device can drive: 70 mA would reach it as the wrapped word 4464.
+    for (const char* refused : {"22.001", "70", "-1"}) {
+        panel.currentEdit->setText(QString::fromLatin1(refused));
+        panel.outputButton->click();
+    }
+    panel.currentEdit->setText(QStringLiteral("abc"));  // no number: 0 mA
     panel.outputButton->click();
     panel.exitButton->click();
-    EXPECT_EQ(TakeFrames(), (QList<DeviceFields>{Frame(14, 352, 12000), Frame(14, 352, 4005), Frame(14, 352, 30000),
-                                                 Frame(14, 352, 0), Frame(13, 352)}));
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(TakeFrames(), (QList<DeviceFields>{Frame(14, 352, 12000), Frame(14, 352, 4005), Frame(14, 352, 0),
+                                                 Frame(13, 352)}));
+    EXPECT_EQ(messages.Texts(), QStringList(3, QStringLiteral("error|固定输出超出范围：0~22mA")));
 }
 
 TEST_F(FixedOutput, MapleDrivesTheCodeOfItsStoredOutputCalibration)

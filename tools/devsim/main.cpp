@@ -2,6 +2,7 @@
 // linked into the port folder as COMn, controlled by text commands on standard input.
 
 #include "AlderFamily.h"
+#include "BirchFamily.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "ControlCommands.h"
@@ -63,6 +64,7 @@ const Family kFamilies[] = {
      []() -> std::unique_ptr<DeviceFamily> {
          return std::make_unique<AlderFamily>(AlderFamily::kBipolarVoltage, AlderFamily::kBipolarVoltage);
      }},
+    {u"birch", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<BirchFamily>(); }},
 };
 
 struct Options {

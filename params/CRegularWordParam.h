@@ -2,10 +2,11 @@
 
 #include "CObjEditProcess.h"
 
-// A parameter held in one 16-bit register of a Regular-protocol device and shown in an
-// edit box: uploaded with command 2, downloaded with command 1. By default the word is the
-// value times `factor` (truncated toward zero) and is shown with a printf `format`; a
-// parameter with another scaling overrides the two conversions.
+// A parameter (or a calibration page's read-back value) held in one 16-bit register of a
+// Regular-protocol device and shown in an edit box: uploaded with command 2, downloaded with
+// command 1. By default the word is the value times `factor` (truncated toward zero) and is
+// shown with a printf `format`; a parameter with another scaling overrides the two
+// conversions.
 class CRegularWordParam : public CObjEditProcess {
 public:
     CRegularWordParam(int address, double factor, const char* format);
