@@ -1,6 +1,7 @@
 #include "CalibrationPageTable.h"
 
 #include "SetCedarCalibrateDlg.h"
+#include "SetRowanCalibrateDlg.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ const CalibrationPageBinding kBindings[] = {
     {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
     {"SetCalibrate_Birch", nullptr},
     {"SetCalibrate_Larch", nullptr},
-    {"SetCalibrate_Rowan", nullptr},
+    {"SetCalibrate_Rowan", &Create<SetRowanCalibrateDlg>},
     {"SetCalibrate_Alder", nullptr},
 };
 
