@@ -11,6 +11,7 @@
 #include "ModbusPersonality.h"
 #include "PortNames.h"
 #include "RegularPersonality.h"
+#include "RowanFamily.h"
 #include "SimulatedLine.h"
 #include "StrictNumber.h"
 
@@ -57,6 +58,7 @@ const Family kFamilies[] = {
     {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
     {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
     {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
+    {u"rowan", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<RowanFamily>(); }},
 };
 
 struct Options {
