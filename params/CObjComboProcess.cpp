@@ -53,8 +53,11 @@ QString CObjComboProcess::GetScreenText()
 
 bool CObjComboProcess::CheckValue()
 {
-    if (valueText != kUnknown)
-        return true;
+    return valueText != kUnknown || RefuseUnknown();
+}
+
+bool CObjComboProcess::RefuseUnknown() const
+{
     return RefuseValue(
         IsEnglish() ? nameEnglish + QStringLiteral(": the device's value is not one this program knows; choose a value before downloading")
                     : nameChinese + QStringLiteral("：设备中的值不是本程序已知的值，请先选择一个值再下载"),

@@ -24,6 +24,10 @@ public:
     bool CheckValue() override;
     QWidget* ValueControl() const override;
 
+protected:
+    // Refuses the value as one the program has no item for, naming the parameter; false.
+    bool RefuseUnknown() const;
+
 private:
     // The text the combo box shows, typed or selected; a drop-down list without a
     // selection shows its placeholder.

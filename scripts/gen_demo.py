@@ -665,6 +665,42 @@ def default_file(name):
     return [E("Model", [("Model", model_name)], *[T(key, value) for key, value in pairs])]
 
 
+# The Rowan isolator's factory settings as a parameter file of its model, which the
+# configuration workspace opens like a saved one (its Default button serves the Maple
+# models only): 4 to 20 mA on every channel, Modbus slave 1 at 9600 bit/s, 8 data bits, one
+# stop bit, no parity. The elements are every parameter of the three pages in page order.
+ROWAN_PARAMETER_FILE = os.path.join("DefalutParameter", "RWN-33Config.xml")
+ROWAN_BAUD_RATES = ("115200", "57600", "38400", "19200", "9600", "4800")
+
+
+def rowan_parameter_pairs():
+    pairs = [("DevID", "0"), ("DevDate", "2024-1-1"), ("HardwareVer", "1.00"), ("FirmwareVer", "1.00")]
+    for n in range(1, 4):
+        pairs += [("InputUpperCH%d" % n, "20.000"), ("InputLowerCH%d" % n, "4.000"),
+                  ("OutputUpperCH%d" % n, "20.000"), ("OutputLowerCH%d" % n, "4.000")]
+    pairs += [("SlaveAddress", "1"), ("ComBaud", "9600"), ("ComDatabit", "8"), ("ComStopbit", "1"),
+              ("ComParity", "None"), ("DownloadConfirm", "1")]
+    return pairs
+
+
+def write_rowan_parameter_file():
+    demo_xml.write(config_path(ROWAN_PARAMETER_FILE),
+                   [E("Model", [("Model", "RWN-33")], *[T(key, value) for key, value in rowan_parameter_pairs()])])
+
+
+def check_rowan_parameter_file():
+    root, = demo_xml.read(config_path(ROWAN_PARAMETER_FILE))
+    assert root.tag == "Model" and root.get("Model") == "RWN-33"
+    values = {child.tag: child.text or "" for child in root}
+    assert sorted(values) == sorted(CONFIG_KEYS["Rowan"].split()), "Rowan parameter file keys"
+    for key, value in values.items():
+        if key.startswith("Input") or key.startswith("Output"):
+            assert 0 <= float(value) <= 23, key
+    assert 1 <= int(values["SlaveAddress"]) <= 127
+    assert values["ComBaud"] in ROWAN_BAUD_RATES
+    assert (values["ComDatabit"], values["ComStopbit"], values["ComParity"]) in [("8", "1", "None")]
+
+
 HELP_PLACEHOLDER = """<html>
 <head><meta http-equiv="Content-Type" content="text/html; charset=gb2312"><title>Tessel 使用帮助</title></head>
 <body>
@@ -703,6 +739,8 @@ def write_all():
     for name, _, _, _, _, _, defaults in ALDER_MODELS:
         demo_xml.write(alder_default_path(name), alder_default_file(name, defaults))
     write_birch_parameter_files()
+
+    write_rowan_parameter_file()
     write_help()
 
 
@@ -939,6 +977,8 @@ def check():
     check_default_files(maple_groups, graduation_families[0])
     check_alder_defaults()
     check_birch_parameter_files()
+
+    check_rowan_parameter_file()
     check_pictures(pictures)
     assert os.path.isfile(os.path.join(INSTALL, HELP_FILE))
     print("demo installation checked: %d series, %d models, %d flows"

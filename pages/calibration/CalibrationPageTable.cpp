@@ -3,6 +3,7 @@
 #include "SetAlderCalibrateDlg.h"
 #include "SetBirchCalibrateDlg.h"
 #include "SetCedarCalibrateDlg.h"
+#include "SetRowanCalibrateDlg.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ const CalibrationPageBinding kBindings[] = {
     {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
     {"SetCalibrate_Birch", &Create<SetBirchCalibrateDlg>},
     {"SetCalibrate_Larch", nullptr},
-    {"SetCalibrate_Rowan", nullptr},
+    {"SetCalibrate_Rowan", &Create<SetRowanCalibrateDlg>},
     {"SetCalibrate_Alder", &Create<SetAlderCalibrateDlg>},
 };
 

@@ -5,5 +5,10 @@
 
 bool CedarFloatPoint::SaveValue(CCommManager* manager)
 {
-    return manager->WriteCedarFloat(m_address, CedarCommand::kWriteDword, ValueAsFloat()) && Commit(manager);
+    return SaveFloat(manager, ValueAsFloat());
+}
+
+bool CedarFloatPoint::SaveFloat(CCommManager* manager, float value)
+{
+    return manager->WriteCedarFloat(m_address, CedarCommand::kWriteDword, value) && Commit(manager);
 }

@@ -10,6 +10,10 @@ public:
     // The value text as a float at the point's register, then the commit.
     bool SaveValue(CCommManager* manager) override;
 
+protected:
+    // `value` at the point's register, then the commit; the second only after the first.
+    bool SaveFloat(CCommManager* manager, float value);
+
 private:
     int m_address;
 };

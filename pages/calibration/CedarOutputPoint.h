@@ -1,13 +1,12 @@
 #pragma once
 
-#include "CedarCalibrationPoint.h"
+#include "CedarDrivenPoint.h"
 
-// An output point of the Cedar-protocol pages: the device drives its output to the point and
-// the technician types what the reference instrument measures. selectorCtrl is the page's
-// output-type combo ("0/4-20mA", "0/2-10V"); the output type is stored with the point, and a
-// voltage output's volts are stored as the equivalent current (2 V as 4, 10 V as 20). The
-// limit check compares the number as typed.
-class CedarOutputPoint : public CedarCalibrationPoint {
+// An output point of the Cedar and Larch pages, whose output is a current or a voltage.
+// selectorCtrl is the page's output-type combo ("0/4-20mA", "0/2-10V"); the output type is
+// stored with the point, and a voltage output's volts are stored as the equivalent current
+// (2 V as 4, 10 V as 20). The limit check compares the number as typed.
+class CedarOutputPoint : public CedarDrivenPoint {
 public:
     struct Registers {
         int driveCommand;       // drives the output to the point
@@ -15,12 +14,11 @@ public:
         int valueAddress;       // float: the measured value
     };
     CedarOutputPoint(Registers registers, CaliLimitPair limits)
-        : CedarCalibrationPoint(std::move(limits)), m_registers(registers)
+        : CedarDrivenPoint(registers.driveCommand, registers.valueAddress, std::move(limits)),
+          m_outputTypeAddress(registers.outputTypeAddress)
     {
     }
 
-    // Empties the value, drives the output, and on success puts the focus in the box.
-    bool Calibrate(CCommManager* manager) override;
     // Output type, value, commit; each only after the one before succeeded.
     bool SaveValue(CCommManager* manager) override;
 
@@ -29,5 +27,5 @@ public:
 private:
     bool IsVoltageOutput() const;
 
-    Registers m_registers;
+    int m_outputTypeAddress;
 };

@@ -16,6 +16,8 @@ bool CCodeCombo::Upload(CCommManager* manager)
 
 bool CCodeCombo::Download(CCommManager* manager)
 {
+    if (m_fallback.listedOnly && !CodeOfText(m_table, valueText))
+        return RefuseUnknown();
     return WriteCode(manager, CodeOf(valueText));
 }
 
@@ -23,7 +25,9 @@ QString CCodeCombo::TextOf(int code) const
 {
     if (const std::optional<QString> text = TextOfCode(m_table, code))
         return *text;
-    return m_fallback.english ? TextIn(m_fallback.english, m_fallback.chinese) : UnknownText();
+    if (m_fallback.english)
+        return TextIn(m_fallback.english, m_fallback.chinese);
+    return m_fallback.unknown ? QString::fromUtf8(m_fallback.unknown) : UnknownText();
 }
 
 int CCodeCombo::CodeOf(const QString& text) const

@@ -15,6 +15,14 @@ struct CodeFallback {
     const char* chinese = nullptr;  // null: the English text in both languages
     // The code a text outside the table is written as.
     int code = 0;
+    // The text of a code outside the table where the family names it otherwise than
+    // "Unknown" (null: "Unknown"). The combo box shows "Unknown" all the same, which the
+    // check refuses.
+    const char* unknown = nullptr;
+    // A text outside the table is never written: the download refuses it as the check
+    // does, instead of writing `code`, so that only a value the user chose reaches the
+    // device (a step of a flow downloads its text without the check).
+    bool listedOnly = false;
 };
 
 // A parameter the device keeps as a code in a register, shown in a drop-down list as the

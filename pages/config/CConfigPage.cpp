@@ -12,11 +12,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { kNameColumn, kValueColumn, kUnitColumn, kMarkColumn, kColumns };
 
 constexpr int kValueWidth = 160;
+constexpr int kColumnGap = 24;
+
+// The first grid column of a column of rows; the grid column after its last one is the gap
+// to the next (or the stretch after the last).
+int FirstGridColumn(int column)
+{
+    return column * (kColumns + 1);
+}
 
 void SetNames(CConfigObjProcess& object, const ParamNames& names)
 {
@@ -84,6 +94,18 @@ void CConfigPage::AddHidden(CConfigObjProcess& object, const ParamNames& names)
     AddObject(object);
 }
 
+void CConfigPage::PlaceRowsInColumn(int column)
+{
+    while (m_rowCounts.size() <= column) {
+        const int gap = FirstGridColumn(m_rowCounts.size()) - 1;
+        m_rows->setColumnStretch(gap, 0);
+        m_rows->setColumnMinimumWidth(gap, kColumnGap);
+        m_rows->setColumnStretch(FirstGridColumn(m_rowCounts.size() + 1) - 1, 1);
+        m_rowCounts.append(0);
+    }
+    m_column = column;
+}
+
 void CConfigPage::AddRow(CConfigObjProcess& object, const ParamNames& names, QWidget* value, InputKind kind)
 {
     SetNames(object, names);
@@ -94,14 +116,15 @@ void CConfigPage::AddRow(CConfigObjProcess& object, const ParamNames& names, QWi
     object.markCtrl = mark;
     value->setMinimumWidth(kValueWidth);
 
-    const int row = m_rowCount++;
-    m_rows->addWidget(object.labelCheck, row, kNameColumn);
-    m_rows->addWidget(value, row, kValueColumn);
+    const int row = m_rowCounts[m_column]++;
+    const int first = FirstGridColumn(m_column);
+    m_rows->addWidget(object.labelCheck, row, first + kNameColumn);
+    m_rows->addWidget(value, row, first + kValueColumn);
     if (object.unitCtrl)
-        m_rows->addWidget(object.unitCtrl, row, kUnitColumn);
-    m_rows->addWidget(mark, row, kMarkColumn);
-    // The rows stay at the top: the stretch moves below the last one.
+        m_rows->addWidget(object.unitCtrl, row, first + kUnitColumn);
+    m_rows->addWidget(mark, row, first + kMarkColumn);
+    // The rows stay at the top: the stretch moves below the longest column.
     m_rows->setRowStretch(row, 0);
-    m_rows->setRowStretch(row + 1, 1);
+    m_rows->setRowStretch(*std::max_element(m_rowCounts.cbegin(), m_rowCounts.cend()), 1);
     AddObject(object);
 }

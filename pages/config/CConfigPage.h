@@ -3,6 +3,7 @@
 #include "CMyDlgST.h"
 #include "KeyFilter.h"
 
+#include <QList>
 #include <QStringList>
 
 class CObjComboProcess;
@@ -48,11 +49,16 @@ protected:
     QDateEdit* AddDate(CObjDatePickerProcess& object, const ParamNames& names);
     // A closing parameter: no control, no tick box, no row.
     void AddHidden(CConfigObjProcess& object, const ParamNames& names);
+    // The rows added from now on go into this column of rows (0: the first), below the
+    // rows already there. A page has one column unless it places rows in another; the
+    // order of the parameters stays the order in which they are added.
+    void PlaceRowsInColumn(int column);
 
 private:
     void AddRow(CConfigObjProcess& object, const ParamNames& names, QWidget* value, InputKind kind);
 
     QString m_refusalCaption;
     QGridLayout* m_rows;
-    int m_rowCount = 0;
+    QList<int> m_rowCounts{0};  // per column of rows
+    int m_column = 0;
 };

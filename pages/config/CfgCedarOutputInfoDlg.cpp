@@ -1,12 +1,7 @@
 #include "CfgCedarOutputInfoDlg.h"
 
-#include "CCommManager.h"
-#include "CedarCommands.h"
 #include "CrtNumber.h"
 #include "Language.h"
-#include "MessageSeam.h"
-
-#include <QLineEdit>
 
 namespace {
 
@@ -30,44 +25,6 @@ const CfgCedarOutputInfoDlg::Layout kCedarLayout = {
 constexpr CodeText kInversion[] = {{1, "翻转"}};
 constexpr char kNotInverted[] = "不翻转";
 constexpr char kCurrentFormat[] = "%.3f";
-
-constexpr char kNotAllEffectiveEnglish[] =
-    "Not all data go into effect! Please re-download parameters and choose to go into effect";
-constexpr char kNotAllEffectiveChinese[] = "数据未能全部生效！,请重新下载参数并选择生效";
-
-// What the closing parameter sends for a decision, and what it tells the user after.
-struct ClosingStep {
-    int command;
-    const char* successEnglish;  // null: nothing to tell
-    const char* successChinese;
-    const char* failureEnglish;
-    const char* failureChinese;
-};
-
-constexpr ClosingStep kMakeEffectiveUnasked = {CedarCommand::kMakeEffective, nullptr, nullptr, kNotAllEffectiveEnglish,
-                                               kNotAllEffectiveChinese};
-constexpr ClosingStep kMakeEffective = {CedarCommand::kMakeEffective, "Data write effective！", "数据写入生效成功！",
-                                        kNotAllEffectiveEnglish, kNotAllEffectiveChinese};
-constexpr ClosingStep kDiscard = {
-    CedarCommand::kDiscard, "The downloaded data does not go into effect！", "所下载的数据没有生效！",
-    "Fail to clear the downloaded data, please re-power after disconnect the communication！",
-    "所下载的数据清除失败，请断开通讯线后重新上电！"};
-
-void Inform(QWidget* owner, const char* english, const char* chinese)
-{
-    ShowMessage(owner, Tr(english, chinese), QStringLiteral("Info"), MsgButtons::Ok, MsgIcon::Information);
-}
-
-bool RunClosingStep(CCommManager* manager, const ClosingStep& step, QWidget* owner)
-{
-    if (!manager->WriteCedarDword(0, step.command, 0)) {
-        Inform(owner, step.failureEnglish, step.failureChinese);
-        return false;
-    }
-    if (step.successEnglish)
-        Inform(owner, step.successEnglish, step.successChinese);
-    return true;
-}
 
 } // namespace
 
@@ -153,13 +110,7 @@ bool CfgCedarOutputInfoDlg::CLimitedFloat::CheckValue()
 
 CfgCedarOutputInfoDlg::CObjOutputCurse::CObjOutputCurse(int address) : CCedarCodeCombo(address, kInversion, {.english = kNotInverted, .code = 0}) {}
 
-bool CfgCedarOutputInfoDlg::CObjDownloadConfirm::Download(CCommManager* manager)
+bool CfgCedarOutputInfoDlg::CObjDownloadConfirm::AsksUser() const
 {
-    QWidget* owner = m_page.window();
-    if (!m_page.AsksForConfirmation())
-        return RunClosingStep(manager, kMakeEffectiveUnasked, owner);
-    const MsgAnswer answer = ShowMessage(
-        owner, Tr("Please confirm the downloaded data, and choose whether data go into effect", "请确认所下载数据，并选择是否数据生效"),
-        QStringLiteral("Info"), MsgButtons::YesNo, MsgIcon::Question);
-    return RunClosingStep(manager, answer == MsgAnswer::Yes ? kMakeEffective : kDiscard, owner);
+    return m_page.AsksForConfirmation();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCedarCodeCombo.h"
+#include "CCedarDownloadConfirm.h"
 #include "CCedarFloatEdit.h"
 #include "CCedarPage.h"
 #include "CObjEditProcess.h"
@@ -115,10 +116,12 @@ protected:
     };
 
     // Closing parameter: the downloaded data take effect or are discarded.
-    class CObjDownloadConfirm : public CObjEditProcess {
+    class CObjDownloadConfirm : public CCedarDownloadConfirm {
     public:
-        explicit CObjDownloadConfirm(CfgCedarOutputInfoDlg& page) : m_page(page) {}
-        bool Download(CCommManager* manager) override;
+        explicit CObjDownloadConfirm(CfgCedarOutputInfoDlg& page) : CCedarDownloadConfirm(page), m_page(page) {}
+
+    protected:
+        bool AsksUser() const override;
 
     private:
         CfgCedarOutputInfoDlg& m_page;

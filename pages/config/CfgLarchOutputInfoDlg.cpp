@@ -43,7 +43,7 @@ CfgLarchOutputInfoDlg::CfgLarchOutputInfoDlg(CCommManager* manager, QWidget* par
 
 bool CfgLarchOutputInfoDlg::AsksForConfirmation() const
 {
-    return g_strRelease == QLatin1String("User");
+    return CCedarDownloadConfirm::EndUserRelease();
 }
 
 bool CfgLarchOutputInfoDlg::CObjDownloadPassword::Download(CCommManager* manager)

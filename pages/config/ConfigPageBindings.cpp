@@ -26,6 +26,9 @@
 // Vesk
 
 // Rowan
+#include "CfgRowanComInfo.h"
+#include "CfgRowanDevInfo.h"
+#include "CfgRowanInputInfo.h"
 
 // Alder
 #include "ConfigAlderDevDlg.h"
@@ -67,9 +70,9 @@ const ConfigPageBinding kConfigPages[] = {
     {&V::typeDlgInput, "InputInfo_Vesk_VMA", nullptr},
 
     // Rowan (a communication page in the output position)
-    {&V::typeDlgDevInfo, "DevInfo_Rowan", nullptr},
-    {&V::typeDlgInput, "InputInfo_Rowan", nullptr},
-    {&V::typeDlgOutput, "ComInfo_Rowan", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Rowan", CreateConfigPage<CfgRowanDevInfo>},
+    {&V::typeDlgInput, "InputInfo_Rowan", CreateConfigPage<CfgRowanInputInfo>},
+    {&V::typeDlgOutput, "ComInfo_Rowan", CreateConfigPage<CfgRowanComInfo>},
 
     // Alder
     {&V::typeDlgDevInfo, "DevInfo_Alder", CreateConfigPage<ConfigAlderDevDlg>},

@@ -35,7 +35,8 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgInput, "InputInfo_Cedar", true},
         {&V::typeDlgOutput, "OutputInfo_Larch", true},
         {&V::typeDlgInput, "InputInfo_Alder", true},
-        {&V::typeDlgOutput, "ComInfo_Rowan", false},     // a family without pages yet
+        {&V::typeDlgOutput, "ComInfo_Rowan", true},
+        {&V::typeDlgSetCalibrate, "SetCalibrate_Rowan", true},
         {&V::typeDlgDevInfo, "Input_Maple_Zorv", false},  // a page of another position
         {&V::typeDlgInput, "inputinfo_cedar", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Cedar", true},
@@ -77,12 +78,12 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
     }
     for (const char* lacking : {"typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page",
                                 "typeDlgSetCalibrate \"SetCalibrate_Larch\" selects no page",
-                                "typeDlgInput \"InputInfo_Rowan\" selects no page",
                                 "typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(lacking))) << lacking << "\n" << text.toStdString();
     }
     for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_",
-                                "\"SetCalibrate_Alder\"", "\"InputInfo_Alder\""}) {
+                                "\"SetCalibrate_Alder\"", "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"",
+                                "\"SetCalibrate_Rowan\""}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }

@@ -89,7 +89,7 @@ constexpr FamilyDeclaration kOverlappingDeclaration{u"overlapping", CedarPersona
 
 class OverlappingCedar : public CedarFamily {
 public:
-    OverlappingCedar() : CedarFamily(kOverlappingDeclaration, 154) {}
+    OverlappingCedar() : CedarFamily(kOverlappingDeclaration, {154}) {}
 };
 
 } // namespace

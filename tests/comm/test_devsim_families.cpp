@@ -7,6 +7,7 @@
 #include "MapleFamily.h"
 #include "ModbusPersonality.h"
 #include "RegularPersonality.h"
+#include "RowanFamily.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -143,6 +144,25 @@ std::vector<Sent> LarchRequests()
     });
 }
 
+std::vector<Sent> RowanRequests()
+{
+    return Joined({
+        CedarTransmitterCommands(),
+        // Information, input and output limits, Modbus settings.
+        Reads({6}, 22),
+        ReadsAndWrites({12, 16, 28, 76, 80, 20, 24, 124, 128, 64, 68, 132, 136, 84, 88}, 32, 31),
+        ReadsAndWrites({35, 33, 34, 32}, 12, 11),
+        // Calibration page: measured inputs, the store of the points, the read-back.
+        {{32, 232, Meaning::Measure}, {32, 236, Meaning::Measure}, {32, 240, Meaning::Measure}},
+        ReadsAndWrites({96, 100, 104, 40, 36, 112, 108, 120, 116}, 32, 31),
+        Reads({220, 224, 228, 244, 248, 252, 268, 272, 276}, 32),
+        Reads({217, 218, 219}, 12),
+        // What a Rowan device does not know: a Cedar register, a write of a measured input,
+        // a byte of the baud rate.
+        {{32, 14, std::nullopt}, {31, 232, std::nullopt}, {12, 28, std::nullopt}, {31, 268, std::nullopt}},
+    });
+}
+
 struct FamilyCase {
     const char* name;
     std::function<std::unique_ptr<DeclaredFamily>()> make;
@@ -177,6 +197,8 @@ const FamilyCase kFamilies[] = {
               {5, 286, std::nullopt}, {1, 0x010C, std::nullopt}},
          });
      }},
+
+    {"rowan", [] { return std::make_unique<RowanFamily>(); }, RowanRequests},
 };
 
 std::string Describe(std::optional<Meaning> meaning)

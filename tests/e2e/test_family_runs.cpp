@@ -7,6 +7,7 @@
 #include "CedarPersonality.h"
 #include "ConfigDlg.h"
 #include "DeviceEngine.h"
+#include "FamilyRuns.h"
 #include "Language.h"
 #include "LarchFamily.h"
 #include "LocalEntryFile.h"
@@ -40,182 +41,15 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 60000;  // the splash alone takes three seconds
-constexpr int kStepTimeoutMs = 20000;
-
 const QString kMapleSeries = QStringLiteral("Maple 温度隔离器");
 const QString kCedarSeries = QStringLiteral("Cedar 安全温度变送器");
 const QString kLarchSeries = QStringLiteral("Larch 温度变送器");
-
-QString ScreenshotPath(const QString& name)
-{
-    const QString folder = BinaryDir() + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
-}
 
 std::unique_ptr<SimulatedLine> MapleIsolator()
 {
     auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
     engine->SetFamily(std::make_unique<MapleFamily>());
     return std::make_unique<SimulatedLine>(std::move(engine), LineTiming(9600, false));
-}
-
-std::unique_ptr<SimulatedLine> CedarProtocolDevice(std::unique_ptr<DeviceFamily> family, ReleaseMode mode,
-                                                   uint8_t passwordAA = 0xAA, uint8_t password55 = 0x55)
-{
-    auto engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>(mode, passwordAA, password55));
-    engine->SetFamily(std::move(family));
-    return std::make_unique<SimulatedLine>(std::move(engine), LineTiming(19200, false));
-}
-
-std::unique_ptr<SimulatedLine> Multimeter(double reading)
-{
-    auto meter = std::make_unique<MeterPersonality>();
-    meter->SetReading(reading);
-    return std::make_unique<SimulatedLine>(std::make_unique<DeviceEngine>(std::move(meter)), LineTiming(9600, false));
-}
-
-uint32_t DeviceValue(SimulatedLine& line, uint16_t address, int cells)
-{
-    return line.WithEngine([&](DeviceEngine& engine) { return engine.Memory().Read(address, cells); });
-}
-
-float DeviceFloat(SimulatedLine& line, uint16_t address)
-{
-    return std::bit_cast<float>(DeviceValue(line, address, 4));
-}
-
-// The remembered choice of an installation: this model, the device on COM1, the meter on
-// COM2, and the remote control between the program's and the station's UDP ports.
-bool RememberChoice(const QString& installation, const QString& series, const QString& model, quint16 programPort = 0,
-                    quint16 stationPort = 0)
-{
-    LocalEntryRecord entry;
-    entry.nameOfSeries = series;
-    entry.nameOfModel = model;
-    entry.nrComForInstrument = 1;
-    entry.nrComForKeithley2000 = 2;
-    entry.extendIP = QStringLiteral("127.0.0.1");
-    entry.myPort = programPort;
-    entry.extendPort = stationPort;
-    return WriteLocalEntry(installation + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), entry);
-}
-
-QByteArray Command(const char* region, const char* action, const char* target, const char* value = "")
-{
-    return QByteArray("<Step><region>") + region + "</region><actionCommand>" + action + "</actionCommand><targetObject>"
-           + target + "</targetObject><valueRecv>" + value + "</valueRecv></Step>";
-}
-
-QString MessagesOf(const ProgramRun& run)
-{
-    QFile log(run.MessageLog());
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
-// The real program under a virtual screen as an unattended factory station, driven by a
-// test station over UDP.
-class StationRun {
-public:
-    bool Start(const QString& series, const QString& model, QStringList extraArguments = {})
-    {
-        if (!run.Ready() || !screen.IsRunning()
-            || !RememberChoice(run.Dir(), series, model, programPort, station.Port()))
-            return false;
-        run.Start(QStringList{QStringLiteral("--start")} + extraArguments + QStringList{QStringLiteral("--udp-console")},
-                  screen.Display());
-        return true;
-    }
-    QString Ports() const { return run.Dir() + QStringLiteral("/ports"); }
-
-    // Sends a step and gives the status code of the reply; the reply itself in `reply`.
-    QString Ask(const QByteArray& command, QString* reply = nullptr, int timeoutMs = kStepTimeoutMs)
-    {
-        const QString answer = station.Ask(command, programPort, timeoutMs);
-        if (reply)
-            *reply = answer;
-        return ReplyElement(answer, QStringLiteral("statusCode"));
-    }
-
-    // A picture of the whole screen once the program has painted what the last step did.
-    bool Screenshot(const QString& name)
-    {
-        QThread::msleep(500);
-        return screen.Screenshot(ScreenshotPath(name));
-    }
-
-    ProgramRun run;
-    VirtualScreen screen;
-    TestStation station;
-    quint16 programPort = FreeUdpPort();
-};
-
-// A copy of the demo installation as the current folder, for the real main window inside
-// the test: the splash is left out (it only costs three seconds) and the release mode is
-// the one given. Devices are linked into its port folder.
-class InProcessInstallation {
-public:
-    InProcessInstallation(const QString& release, const QString& series, const QString& model)
-    {
-        ready = dir.isValid() && CopyDemoInstallation(dir.path()) && SetRelease(release)
-                && QFile::remove(dir.filePath(QStringLiteral("ConfigFile/ConfigXML/SplashXml.xml")))
-                && RememberChoice(dir.path(), series, model, FreeUdpPort(), FreeUdpPort());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        qputenv("TESSEL_PORT_DIR", Ports().toLocal8Bit());
-        ConfigData() = CConfigXmlData();
-    }
-    ~InProcessInstallation()
-    {
-        qunsetenv("TESSEL_PORT_DIR");
-        QDir::setCurrent(previousFolder);
-        ConfigData() = CConfigXmlData();
-        g_strLanguage.clear();
-        g_strRelease.clear();
-    }
-    QString Ports() const { return dir.filePath(QStringLiteral("ports")); }
-
-    QTemporaryDir dir;
-    QString previousFolder;
-    bool ready = false;
-
-private:
-    bool SetRelease(const QString& release)
-    {
-        QFile frame(dir.filePath(QStringLiteral("ConfigFile/ConfigXML/FrameXml.xml")));
-        if (!frame.open(QIODevice::ReadWrite))
-            return false;
-        QByteArray text = frame.readAll();
-        text.replace("Release=\"Factory\"", "Release=\"" + release.toLatin1() + '"');
-        return frame.resize(0) && frame.write(text) == text.size();
-    }
-};
-
-// The main window started on the remembered model through the start button of model
-// selection, as a technician does it; null when that fails.
-ConfigDlg* StartMainWindow(CTesselDlg& mainWindow)
-{
-    if (!mainWindow.Initialise() || !mainWindow.ModelSelectPage())
-        return nullptr;
-    mainWindow.resize(1024, 720);
-    mainWindow.show();
-    mainWindow.ModelSelectPage()->StartButton()->click();
-    ConfigDlg* workspace = mainWindow.ConfigPage();
-    return workspace && workspace->Pages().size() == 3 ? workspace : nullptr;
-}
-
-void Type(ConfigDlg& workspace, const char* key, const char* text)
-{
-    CConfigObjProcess* object = workspace.FindObject(QString::fromLatin1(key));
-    ASSERT_TRUE(object && object->editCtrl) << key;
-    object->editCtrl->setText(QString::fromUtf8(text));
-}
-
-QString Shown(ConfigDlg& workspace, const char* key)
-{
-    CConfigObjProcess* object = workspace.FindObject(QString::fromLatin1(key));
-    return object ? object->GetScreenText() : QStringLiteral("<no %1>").arg(QString::fromLatin1(key));
 }
 
 } // namespace

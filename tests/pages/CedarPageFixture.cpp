@@ -8,6 +8,7 @@
 #include "DeviceEngine.h"
 #include "Language.h"
 #include "LarchFamily.h"
+#include "RowanFamily.h"
 #include "TestPaths.h"
 
 #include <QComboBox>
@@ -20,16 +21,10 @@ namespace {
 
 constexpr int kPort = 3;
 
-struct FamilySetting {
-    const char* model;
-    std::unique_ptr<DeviceFamily> (*make)();
-};
-
-FamilySetting SettingOf(bool larch)
+template <class Family>
+std::unique_ptr<DeviceFamily> Make()
 {
-    if (larch)
-        return {"LRC-U1", [] { return std::unique_ptr<DeviceFamily>(std::make_unique<LarchFamily>()); }};
-    return {"CDR-R1", [] { return std::unique_ptr<DeviceFamily>(std::make_unique<CedarFamily>()); }};
+    return std::make_unique<Family>();
 }
 
 bool SelectModel(const QString& name)
@@ -47,6 +42,20 @@ bool SelectModel(const QString& name)
 }
 
 } // namespace
+
+// The family's demo model and its simulated device.
+CedarPageFixture::FamilySetting CedarPageFixture::SettingOf(Family family)
+{
+    switch (family) {
+    case Family::Larch:
+        return {"LRC-U1", &Make<LarchFamily>};
+    case Family::Rowan:
+        return {"RWN-33", &Make<RowanFamily>};
+    case Family::Cedar:
+        break;
+    }
+    return {"CDR-R1", &Make<CedarFamily>};
+}
 
 QByteArray RecordingCedarPersonality::TakeRequest(QByteArray& received) const
 {
@@ -81,7 +90,7 @@ void CedarPageFixture::Start(Family family, const QString& release, const QStrin
 {
     manager.ClosePort();
     line.reset();
-    const FamilySetting setting = SettingOf(family == Family::Larch);
+    const FamilySetting setting = SettingOf(family);
     ASSERT_TRUE(SelectModel(QString::fromUtf8(setting.model)));
     g_strRelease = release;
     const SCedarBlock& cedar = ConfigData().currentModel.SCedar;

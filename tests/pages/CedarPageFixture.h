@@ -28,7 +28,7 @@ public:
     mutable QList<QByteArray> requests;
 };
 
-// A device of the Cedar or Larch family on a simulated line (instant replies) linked as
+// A device of the Cedar, Larch or Rowan family on a simulated line (instant replies) linked as
 // COM3, the demo installation with that family's demo model as the current one, the
 // device manager on the line, and a message recorder. Texts are English unless a test
 // says otherwise.
@@ -44,7 +44,12 @@ public:
     static void ExpectShown(CMyDlgST& page, const QList<std::pair<const char*, const char*>>& expected);
 
 protected:
-    enum class Family { Cedar, Larch };
+    enum class Family { Cedar, Larch, Rowan };
+    struct FamilySetting {
+        const char* model;
+        std::unique_ptr<DeviceFamily> (*make)();
+    };
+    static FamilySetting SettingOf(Family family);
 
     void SetUp() override;
     void TearDown() override;

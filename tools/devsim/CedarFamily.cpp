@@ -69,17 +69,20 @@ constexpr FamilyDeclaration kCedar{u"cedar", CedarPersonality::kRegisterProtocol
 
 } // namespace
 
-CedarFamily::CedarFamily() : CedarFamily(kCedar, kCedarOutputReading) {}
+CedarFamily::CedarFamily() : CedarFamily(kCedar, {kCedarOutputReading}) {}
 
-CedarFamily::CedarFamily(const FamilyDeclaration& declaration, uint16_t outputReading)
-    : DeclaredFamily(declaration), m_fixedOutput({outputReading, 4, &FixedOutput::FloatMilliamperes})
+CedarFamily::CedarFamily(const FamilyDeclaration& declaration, std::initializer_list<uint16_t> outputReadings)
+    : DeclaredFamily(declaration)
 {
+    for (uint16_t reading : outputReadings)
+        m_fixedOutputs.emplace_back(FixedOutput::Reading{reading, 4, &FixedOutput::FloatMilliamperes});
 }
 
 void CedarFamily::InitialiseMemory(RegisterMemory& memory)
 {
     m_pending.clear();
-    m_fixedOutput.Reset();
+    for (FixedOutput& output : m_fixedOutputs)
+        output.Reset();
     DeclaredFamily::InitialiseMemory(memory);
 }
 
@@ -121,10 +124,12 @@ void CedarFamily::DriveOutput(const DeviceFields& request, uint32_t microamperes
     // Without a current of its own the command carries one: a float of mA in the data.
     const float milliamperes =
         microamperes ? static_cast<float>(microamperes) / 1000.0f : std::bit_cast<float>(request.data);
-    m_fixedOutput.Drive(memory, milliamperes);
+    for (FixedOutput& output : m_fixedOutputs)
+        output.Drive(memory, milliamperes);
 }
 
 void CedarFamily::ResumeNormal(RegisterMemory& memory)
 {
-    m_fixedOutput.Leave(memory);
+    for (FixedOutput& output : m_fixedOutputs)
+        output.Leave(memory);
 }

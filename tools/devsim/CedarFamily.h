@@ -6,7 +6,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 // The bits of a float as the transmitters store it: IEEE-754 single precision.
 constexpr uint32_t FloatBits(float value)
@@ -25,7 +27,7 @@ constexpr uint32_t FloatBits(float value)
 //
 // The transmitters answer their calibration pages: commands 55 and 56 drive the output to
 // 4 and 20 mA, 57 to the float in the data, and 0 (also the connection probe) returns to
-// normal operation; the output reading shows a fixed output (FixedOutput). Calibration
+// normal operation; the output readings show a fixed output (FixedOutput). Calibration
 // values are ordinary writes kept with the commit; the readings the pages poll are
 // registers that the control command "set" changes (see the README).
 class CedarFamily : public DeclaredFamily {
@@ -56,9 +58,10 @@ public:
     const std::map<uint16_t, uint8_t>& Pending() const { return m_pending; }
 
 protected:
-    // A family of the Cedar protocol with this declaration, whose output reading is the
-    // float register at outputReading (mA).
-    CedarFamily(const FamilyDeclaration& declaration, uint16_t outputReading);
+    // A family of the Cedar protocol with this declaration, whose output readings are the
+    // float registers (mA) at outputReadings: one per output, all driven by the same
+    // calibration commands.
+    CedarFamily(const FamilyDeclaration& declaration, std::initializer_list<uint16_t> outputReadings);
 
     uint32_t ReadStored(const RegisterMemory& memory, uint16_t address, int cells) const override;
     void WriteStored(RegisterMemory& memory, uint16_t address, int cells, uint32_t value) override;
@@ -69,5 +72,5 @@ protected:
 
 private:
     std::map<uint16_t, uint8_t> m_pending;
-    FixedOutput m_fixedOutput;
+    std::vector<FixedOutput> m_fixedOutputs;
 };

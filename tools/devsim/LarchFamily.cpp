@@ -94,7 +94,7 @@ constexpr FamilyDeclaration kLarch{u"larch", CedarPersonality::kRegisterProtocol
 
 } // namespace
 
-LarchFamily::LarchFamily() : CedarFamily(kLarch, kOutputReading) {}
+LarchFamily::LarchFamily() : CedarFamily(kLarch, {kOutputReading}) {}
 
 // An input category the device does not have measures nothing.
 uint32_t LarchFamily::Measure(uint32_t, const RegisterMemory& memory) const

@@ -13,6 +13,7 @@
 #include "ModbusPersonality.h"
 #include "PortNames.h"
 #include "RegularPersonality.h"
+#include "RowanFamily.h"
 #include "SimulatedLine.h"
 #include "StrictNumber.h"
 
@@ -65,6 +66,8 @@ const Family kFamilies[] = {
          return std::make_unique<AlderFamily>(AlderFamily::kBipolarVoltage, AlderFamily::kBipolarVoltage);
      }},
     {u"birch", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<BirchFamily>(); }},
+
+    {u"rowan", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<RowanFamily>(); }},
 };
 
 struct Options {
