@@ -21,6 +21,11 @@
 // Birch
 
 // Vesk
+#include "CfgVeskTMRDevInfo.h"
+#include "CfgVeskTMRInputInfo.h"
+#include "CfgVeskTMROutptInfo.h"
+#include "CfgVeskVMADevInfoDlg.h"
+#include "CfgVeskVMAInputInfoDlg.h"
 
 // Rowan
 
@@ -52,13 +57,13 @@ const ConfigPageBinding kConfigPages[] = {
     {&V::typeDlgOutput, "OutputInfo_Birch", nullptr},
 
     // Vesk relays
-    {&V::typeDlgDevInfo, "DevInfo_Vesk_TMR", nullptr},
-    {&V::typeDlgInput, "InputInfo_Vesk_TMR", nullptr},
-    {&V::typeDlgOutput, "OutputInfo_Vesk_TMR", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Vesk_TMR", CreateConfigPage<CfgVeskTMRDevInfo>},
+    {&V::typeDlgInput, "InputInfo_Vesk_TMR", CreateConfigPage<CfgVeskTMRInputInfo>},
+    {&V::typeDlgOutput, "OutputInfo_Vesk_TMR", CreateConfigPage<CfgVeskTMROutptInfo>},
 
     // Vesk converters (no output page)
-    {&V::typeDlgDevInfo, "DevInfo_Vesk_VMA", nullptr},
-    {&V::typeDlgInput, "InputInfo_Vesk_VMA", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Vesk_VMA", CreateConfigPage<CfgVeskVMADevInfoDlg>},
+    {&V::typeDlgInput, "InputInfo_Vesk_VMA", CreateConfigPage<CfgVeskVMAInputInfoDlg>},
 
     // Rowan (a communication page in the output position)
     {&V::typeDlgDevInfo, "DevInfo_Rowan", nullptr},
