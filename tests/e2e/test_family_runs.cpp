@@ -17,6 +17,7 @@
 #include "ProgramRun.h"
 #include "RegularPersonality.h"
 #include "SimulatedLine.h"
+#include "StationRun.h"
 #include "TestPaths.h"
 #include "TestStation.h"
 #include "VirtualScreen.h"
@@ -39,19 +40,9 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 60000;  // the splash alone takes three seconds
-constexpr int kStepTimeoutMs = 20000;
-
 const QString kMapleSeries = QStringLiteral("Maple 温度隔离器");
 const QString kCedarSeries = QStringLiteral("Cedar 安全温度变送器");
 const QString kLarchSeries = QStringLiteral("Larch 温度变送器");
-
-QString ScreenshotPath(const QString& name)
-{
-    const QString folder = BinaryDir() + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
-}
 
 std::unique_ptr<SimulatedLine> MapleIsolator()
 {
@@ -84,71 +75,6 @@ float DeviceFloat(SimulatedLine& line, uint16_t address)
 {
     return std::bit_cast<float>(DeviceValue(line, address, 4));
 }
-
-// The remembered choice of an installation: this model, the device on COM1, the meter on
-// COM2, and the remote control between the program's and the station's UDP ports.
-bool RememberChoice(const QString& installation, const QString& series, const QString& model, quint16 programPort = 0,
-                    quint16 stationPort = 0)
-{
-    LocalEntryRecord entry;
-    entry.nameOfSeries = series;
-    entry.nameOfModel = model;
-    entry.nrComForInstrument = 1;
-    entry.nrComForKeithley2000 = 2;
-    entry.extendIP = QStringLiteral("127.0.0.1");
-    entry.myPort = programPort;
-    entry.extendPort = stationPort;
-    return WriteLocalEntry(installation + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), entry);
-}
-
-QByteArray Command(const char* region, const char* action, const char* target, const char* value = "")
-{
-    return QByteArray("<Step><region>") + region + "</region><actionCommand>" + action + "</actionCommand><targetObject>"
-           + target + "</targetObject><valueRecv>" + value + "</valueRecv></Step>";
-}
-
-QString MessagesOf(const ProgramRun& run)
-{
-    QFile log(run.MessageLog());
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-}
-
-// The real program under a virtual screen as an unattended factory station, driven by a
-// test station over UDP.
-class StationRun {
-public:
-    bool Start(const QString& series, const QString& model, QStringList extraArguments = {})
-    {
-        if (!run.Ready() || !screen.IsRunning()
-            || !RememberChoice(run.Dir(), series, model, programPort, station.Port()))
-            return false;
-        run.Start(QStringList{QStringLiteral("--start")} + extraArguments + QStringList{QStringLiteral("--udp-console")},
-                  screen.Display());
-        return true;
-    }
-    QString Ports() const { return run.Dir() + QStringLiteral("/ports"); }
-
-    // Sends a step and gives the status code of the reply; the reply itself in `reply`.
-    QString Ask(const QByteArray& command, QString* reply = nullptr, int timeoutMs = kStepTimeoutMs)
-    {
-        const QString answer = station.Ask(command, programPort, timeoutMs);
-        if (reply)
-            *reply = answer;
-        return ReplyElement(answer, QStringLiteral("statusCode"));
-    }
-
-    // A picture of the whole screen once the program has painted what the last step did.
-    bool Screenshot(const QString& name)
-    {
-        QThread::msleep(500);
-        return screen.Screenshot(ScreenshotPath(name));
-    }
-
-    ProgramRun run;
-    VirtualScreen screen;
-    TestStation station;
-    quint16 programPort = FreeUdpPort();
-};
 
 // A copy of the demo installation as the current folder, for the real main window inside
 // the test: the splash is left out (it only costs three seconds) and the release mode is
