@@ -3,7 +3,10 @@
 #include "CConfigXmlData.h"
 #include "DeviceEngine.h"
 #include "ModbusPersonality.h"
+#include "TestPaths.h"
 #include "VeskFamily.h"
+
+#include <QDir>
 
 namespace {
 
@@ -80,4 +83,12 @@ QStringList VeskPageFixture::Received()
 std::vector<std::size_t> VeskPageFixture::ClosingsAt()
 {
     return line->WithEngine([](DeviceEngine& engine) { return static_cast<VeskFamily*>(engine.Family())->ClosingsAt(); });
+}
+
+void VeskPageFixture::SavePicture(QWidget& page, const char* name)
+{
+    const QString folder = BinaryDir() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    page.resize(560, 300);
+    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name))) << name;
 }

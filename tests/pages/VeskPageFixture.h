@@ -24,6 +24,8 @@ protected:
     // read), and where its closing commands came in that list.
     QStringList Received();
     std::vector<std::size_t> ClosingsAt();
+    // A picture of the page as it is now, in <build>/screenshots, for a person to look at.
+    static void SavePicture(QWidget& page, const char* name);
     uint16_t Word(uint16_t address) { return static_cast<uint16_t>(Effective(address, 1)); }
     void SetWord(uint16_t address, uint16_t value) { SetEffective(address, 1, value); }
 

@@ -49,6 +49,8 @@ TEST_F(VeskConverterPages, UploadAndDownloadWithTheirPausesAndTheClosingCommandL
     EXPECT_EQ(Param(*devInfo, "DatePickerFirmDate").valueText, QStringLiteral("2024-6-3"));
     ExpectShown(*input, {{"InputType", "4-20mA"}, {"InputUpper", "20.0"}, {"InputLower", "4.0"}, {"OutputType", "0-10 V"}});
     EXPECT_EQ(CurrentVeskGraduation().strDisplay, QStringLiteral("4-20mA"));
+    SavePicture(*devInfo, "vesk-converter-devinfo.png");
+    SavePicture(*input, "vesk-converter-input.png");
 
     Enter(*input, "InputUpper", QStringLiteral("12.5"));
     Choose(*input, "OutputType", QStringLiteral("0-20 mA"));

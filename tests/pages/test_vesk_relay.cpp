@@ -98,6 +98,10 @@ TEST_F(VeskRelayPages, EachRegisterMapWithItsPausesAndClosingCommand)
         ExpectShown(*pages.output, {{"RelayMode", "Simultaneous"}, {"AlarmDelay", "1.0"}, {"AlarmCancelDelay", "1.0"},
                                     {"AlarmMode", "Window Alarm"}});
         EXPECT_EQ(Items(*pages.output, "AlarmMode").size(), c.alarmModes);
+        if (c.device == Device::Relay) {
+            SavePicture(*pages.input, "vesk-relay-input.png");
+            SavePicture(*pages.output, "vesk-relay-output.png");
+        }
 
         ASSERT_TRUE(pages.input->CheckAll());
         ASSERT_TRUE(pages.input->DownloadAll());
@@ -147,6 +151,7 @@ TEST_F(VeskRelayPages, TheSensorTypeSwitchesUnitsAndWirings)
     SetWord(12, 0xFFFF);
     ASSERT_TRUE(input->UploadAll());
     ExpectShown(*input, {{"SensorType", "PTC"}, {"Wiring", "2-Wiring"}, {"AlarmUpper", "1500"}, {"AlarmLower", "-1"}});
+    SavePicture(*input, "vesk-relay-input-ptc.png");
     EXPECT_EQ(Units(*input), (QStringList{"Ω", "Ω", "Ω"}));
 
     // A PTC relay that reports three wires: a wiring the one-item list does not have.
