@@ -99,6 +99,20 @@ void CfgVeskTMRInputInfo::ShowSensor(bool pt100)
     SetUnits(pt100 ? kDegrees : kOhms);
 }
 
+void CfgVeskTMRInputInfo::SensorOnDevice(int code)
+{
+    const int wirings = m_wiring.comboCtrl->count();
+    if (code == kSensorPt100) {
+        if (wirings == 1)
+            FillWirings(true);
+        SetUnits(kDegrees);
+    } else if (code == kSensorPtc) {
+        if (wirings == 3)
+            FillWirings(false);
+        SetUnits(kOhms);
+    }
+}
+
 void CfgVeskTMRInputInfo::FillWirings(bool pt100)
 {
     QComboBox* wiring = m_wiring.comboCtrl;
@@ -134,21 +148,15 @@ bool CfgVeskTMRInputInfo::CObjSensorType::Upload(CCommManager* manager)
     if (!m_register->Read(*manager, code))
         return false;
     // Read before the wiring and the values whose unit it decides (page order).
-    QComboBox* wiring = m_page.m_wiring.comboCtrl;
     if (code == kSensorPt100) {
         valueText = kPt100;
-        if (wiring->count() == 1)
-            m_page.FillWirings(true);
-        m_page.SetUnits(kDegrees);
     } else if (code == kSensorPtc) {
         valueText = kPtc;
-        if (wiring->count() == 3)
-            m_page.FillWirings(false);
-        m_page.SetUnits(kOhms);
     } else {
         qCInfo(lcVeskPages) << "sensor type code" << code << "is neither PT100 nor PTC";
         valueText = QString::fromUtf8(kUnknownCode);
     }
+    m_page.SensorOnDevice(code);
     return true;
 }
 
@@ -156,10 +164,17 @@ bool CfgVeskTMRInputInfo::CObjSensorType::Download(CCommManager* manager)
 {
     if (!m_register)
         return true;
-    if (valueText == kPt100)
-        return m_register->Write(*manager, kSensorPt100);
+    // The values transferred after the sensor are in its unit, also when the sensor was set
+    // by a parameter file or a remote command rather than chosen on the page.
+    if (valueText == kPt100) {
+        if (!m_register->Write(*manager, kSensorPt100))
+            return false;
+        m_page.SensorOnDevice(kSensorPt100);
+        return true;
+    }
     if (!m_register->Write(*manager, kSensorPtc))
         return false;
+    m_page.SetUnits(kOhms);
     // A PTC is wired with two wires: the device is told so at once, whatever the wiring
     // parameter says or whether it is ticked.
     m_page.FillWirings(false);

@@ -92,6 +92,10 @@ private:
     // The wirings a sensor allows (three for a PT100, two-wire alone for a PTC), the
     // first one selected, and the unit of the temperature-or-resistance values.
     void ShowSensor(bool pt100);
+    // The device has sensor `code` (read or written): a PT100 gets its three wirings back
+    // if it had a PTC's one, a PTC its one if it had three; the unit follows the sensor.
+    // Any other code changes nothing.
+    void SensorOnDevice(int code);
     void FillWirings(bool pt100);
     void SetUnits(const QString& unit);
 

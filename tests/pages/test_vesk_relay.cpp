@@ -198,6 +198,7 @@ TEST_F(VeskRelayPages, ValuesAreWrittenInDeviceUnits)
     EXPECT_EQ(pauses, (QList<Pause>{{500, before}, {500, before + 1}}));
     EXPECT_EQ(Items(*input, "Wiring"), QStringList{"2-Wiring"});
     EXPECT_EQ(Param(*input, "Wiring").GetScreenText(), QStringLiteral("2-Wiring"));
+    EXPECT_EQ(Units(*input), (QStringList{"Ω", "Ω", "Ω"})) << "the alarms that follow are in ohms";
 
     // In ohms the number goes as it is.
     Enter(*input, "AlarmUpper", QStringLiteral("4000"));
