@@ -3,6 +3,7 @@
 #include "CSerialPort.h"
 #include "CommLog.h"
 
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QVariant>
 
@@ -29,13 +30,26 @@ const std::map<int, QSerialPort::StopBits> kStopBits = {
 const std::map<int, QSerialPort::DataBits> kDataBits = {
     {5, QSerialPort::Data5}, {6, QSerialPort::Data6}, {7, QSerialPort::Data7}, {8, QSerialPort::Data8}};
 
-// A setting the port refuses (a pseudo-terminal has no parity, for instance) is logged and
-// otherwise ignored: the port is open and may well work with the rest.
-void Check(bool applied, const QSerialPort& port, const char* what, const QVariant& value)
+// A setting the port refuses: a port that speaks other settings than the device cannot
+// reach it, so the open fails and the caller reports that the port could not be set up.
+bool Check(bool applied, const QSerialPort& port, const char* what, const QVariant& value)
 {
     if (!applied)
         qCWarning(lcSerial).noquote() << port.portName() << "refused" << what << value.toString() << ":"
                                       << port.errorString();
+    return applied;
+}
+
+// A pseudo-terminal has no line to put a parity bit or a short character on, so it may
+// refuse those settings; a simulated device on one speaks whatever framing the port type
+// asks for. Such a refusal is logged and the port opens anyway.
+bool CheckFraming(bool applied, const QSerialPort& port, bool pseudoTerminal, const char* what, const QVariant& value)
+{
+    if (applied || !pseudoTerminal)
+        return Check(applied, port, what, value);
+    qCInfo(lcSerial).noquote() << port.portName() << "is a pseudo-terminal and does not take" << what
+                               << value.toString() << "; opened without it";
+    return true;
 }
 
 // Many lines have no modem controls (USB adapters without them, pseudo-terminals): not worth a warning.
@@ -106,7 +120,10 @@ bool CPortMonitor::OpenPort(QSerialPort& port)
         qCWarning(lcSerial).noquote() << "cannot open" << m_deviceName << ":" << port.errorString();
         return false;
     }
-    ApplySettings(port);
+    if (!ApplySettings(port)) {
+        port.close();
+        return false;
+    }
     port.clear(QSerialPort::AllDirections);
     port.clearError();
     qCDebug(lcSerial).noquote() << "opened" << m_deviceName << m_settings.baudRate << m_settings.parity
@@ -114,21 +131,31 @@ bool CPortMonitor::OpenPort(QSerialPort& port)
     return true;
 }
 
-void CPortMonitor::ApplySettings(QSerialPort& port)
+bool CPortMonitor::ApplySettings(QSerialPort& port)
 {
-    Check(port.setBaudRate(m_settings.baudRate), port, "baud rate", m_settings.baudRate);
+    const bool pseudoTerminal = IsPseudoTerminal(m_deviceName);
     const QChar parityLetter = m_settings.parity.isEmpty() ? QChar() : m_settings.parity.front().toUpper();
     const auto* parity = Find(kParities, parityLetter);
-    Check(parity && port.setParity(*parity), port, "parity", m_settings.parity);
     const auto* dataBits = Find(kDataBits, m_settings.dataBits);
-    Check(dataBits && port.setDataBits(*dataBits), port, "data bits", m_settings.dataBits);
     const auto* stopBits = Find(kStopBits, m_settings.stopBits);
-    Check(stopBits && port.setStopBits(*stopBits), port, "stop bits", m_settings.stopBits);
-    Check(port.setFlowControl(QSerialPort::NoFlowControl), port, "flow control", QStringLiteral("none"));
+    // Every setting is tried, so that the log names each one the port refuses.
+    bool applied = Check(port.setBaudRate(m_settings.baudRate), port, "baud rate", m_settings.baudRate);
+    applied &= CheckFraming(parity && port.setParity(*parity), port, pseudoTerminal, "parity", m_settings.parity);
+    applied &= CheckFraming(dataBits && port.setDataBits(*dataBits), port, pseudoTerminal, "data bits",
+                            m_settings.dataBits);
+    applied &= Check(stopBits && port.setStopBits(*stopBits), port, "stop bits", m_settings.stopBits);
+    applied &= Check(port.setFlowControl(QSerialPort::NoFlowControl), port, "flow control", QStringLiteral("none"));
     // DTR off and RTS on, as the devices' interface converters expect; a line without
     // modem controls (a pseudo-terminal) does not have them.
     CheckModemLine(port.setDataTerminalReady(false), port, "DTR");
     CheckModemLine(port.setRequestToSend(true), port, "RTS");
+    return applied;
+}
+
+bool CPortMonitor::IsPseudoTerminal(const QString& deviceName)
+{
+    // The port folder links to the device; Linux keeps the pseudo-terminals' ends there.
+    return QFileInfo(deviceName).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
 }
 
 void CPortMonitor::OnReadyRead()

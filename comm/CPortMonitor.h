@@ -29,12 +29,16 @@ public:
     // Asks the thread to end; it does so once the delivery in progress (if any) returns.
     void RequestShutdown();
 
+    // Whether the device (or the link to it) is the end of a pseudo-terminal.
+    static bool IsPseudoTerminal(const QString& deviceName);
+
 protected:
     void run() override;
 
 private:
     bool OpenPort(QSerialPort& port);
-    void ApplySettings(QSerialPort& port);
+    // False when the port refused a setting the device needs (see CheckFraming).
+    bool ApplySettings(QSerialPort& port);
     void OnReadyRead();
     void OnError(int error);
     void FlushWrite(const QByteArray& bytes);

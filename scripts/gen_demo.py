@@ -320,11 +320,15 @@ CATALOGUE = [
            model("RWN-33", "png", version("Rowan", "Flow_Rowan",
                                          birch_block("三进三出", input20=(21, 19), input10=(11, 9)),
                                          ROWAN_FRAME))),
+    # One relay of each register map: "Kestra" and "Gorn" by name, any other type text the
+    # general map.
     series("Vesk 温度限值继电器", "series_vesk_tmr.png",
            model("VSK-TMR-K", "png", version("VeskTMR", "Flow_Vesk_TMR",
                                             E("SModbusVesk", (), T("Type", "Kestra")))),
-           model("VSK-TMR-G", "png", version("VeskTMR", "Flow_Vesk_TMR",
-                                            E("SModbusVesk", (), T("Type", "Gorn"))))),
+           model("VSK-TMR-G", "png", version("VeskTMR", "Flow_Vesk_TMR_G",
+                                            E("SModbusVesk", (), T("Type", "Gorn")))),
+           model("VSK-TMR-S", "png", version("VeskTMR", "Flow_Vesk_TMR_S",
+                                            E("SModbusVesk", (), T("Type", "Standard"))))),
     series("Vesk 信号转换器", "series_vesk_vma.png",
            model("VSK-VMA", "png", version("VeskVMA", "Flow_Vesk_VMA",
                                           E("SModbusVesk", (), T("Type", "VMA"))))),
@@ -479,9 +483,11 @@ def flows():
     rowan.metered("CalibOutput4mACH1", "通道一4mA").metered("CalibOutput20mACH1", "通道一20mA")
     result.append(rowan.read_back("GetValueOutputCH1", "读取通道一输出电流").done())
 
-    relay = configure(Flow("Flow_Vesk_TMR", "VSK-TMR-K"), [("AlarmUpper", "80.0", "写入报警上限"),
-                                                           ("AlarmLower", "20.0", "写入报警下限")])
-    result.append(relay.read("AlarmUpper", "读回报警上限").done("ConfigDlg", "参数设置"))
+    for name, model_name in (("Flow_Vesk_TMR", "VSK-TMR-K"), ("Flow_Vesk_TMR_G", "VSK-TMR-G"),
+                             ("Flow_Vesk_TMR_S", "VSK-TMR-S")):
+        relay = configure(Flow(name, model_name), [("AlarmUpper", "80.0", "写入报警上限"),
+                                                   ("AlarmLower", "20.0", "写入报警下限")])
+        result.append(relay.read("AlarmUpper", "读回报警上限").done("ConfigDlg", "参数设置"))
 
     converter = configure(Flow("Flow_Vesk_VMA", "VSK-VMA"),
                           [("InputType", "4-20mA", "写入输入类型"), ("InputUpper", "20.0", "写入输入上限"),

@@ -50,6 +50,7 @@ MODEL_LINES = {  # model: (series picture it belongs to, second line)
     "RWN-33": ("series_rowan.png", "3x mA"),
     "VSK-TMR-K": ("series_vesk_tmr.png", "PT100/PTC"),
     "VSK-TMR-G": ("series_vesk_tmr.png", "PT100"),
+    "VSK-TMR-S": ("series_vesk_tmr.png", "PT100/PTC"),
     "VSK-VMA": ("series_vesk_vma.png", "V/mA"),
 }
 

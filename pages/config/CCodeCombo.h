@@ -8,9 +8,10 @@
 // What a code combo makes of a code or a text outside its table.
 struct CodeFallback {
     // The text of a code outside the table, where the device gives every such code that
-    // meaning (a switch that is on unless it holds the "off" code). Null: such a code reads
-    // as "Unknown", which the check refuses, so that the device's code is not replaced
-    // behind the user's back.
+    // meaning (a switch that is on unless it holds the "off" code), or the family's own
+    // text for a code it has no text for ("未知"): a text the list lacks shows as
+    // "Unknown" like a null one. Null: such a code reads as "Unknown". The check refuses
+    // "Unknown", so that the device's code is not replaced behind the user's back.
     const char* english = nullptr;
     const char* chinese = nullptr;  // null: the English text in both languages
     // The code a text outside the table is written as.

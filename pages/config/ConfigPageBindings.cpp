@@ -24,6 +24,11 @@
 #include "CfgBirchOutputInfoDlg.h"
 
 // Vesk
+#include "CfgVeskTMRDevInfo.h"
+#include "CfgVeskTMRInputInfo.h"
+#include "CfgVeskTMROutptInfo.h"
+#include "CfgVeskVMADevInfoDlg.h"
+#include "CfgVeskVMAInputInfoDlg.h"
 
 // Rowan
 #include "CfgRowanComInfo.h"
@@ -61,13 +66,13 @@ const ConfigPageBinding kConfigPages[] = {
     {&V::typeDlgOutput, "OutputInfo_Birch", CreateConfigPage<CfgBirchOutputInfoDlg>},
 
     // Vesk relays
-    {&V::typeDlgDevInfo, "DevInfo_Vesk_TMR", nullptr},
-    {&V::typeDlgInput, "InputInfo_Vesk_TMR", nullptr},
-    {&V::typeDlgOutput, "OutputInfo_Vesk_TMR", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Vesk_TMR", CreateConfigPage<CfgVeskTMRDevInfo>},
+    {&V::typeDlgInput, "InputInfo_Vesk_TMR", CreateConfigPage<CfgVeskTMRInputInfo>},
+    {&V::typeDlgOutput, "OutputInfo_Vesk_TMR", CreateConfigPage<CfgVeskTMROutptInfo>},
 
     // Vesk converters (no output page)
-    {&V::typeDlgDevInfo, "DevInfo_Vesk_VMA", nullptr},
-    {&V::typeDlgInput, "InputInfo_Vesk_VMA", nullptr},
+    {&V::typeDlgDevInfo, "DevInfo_Vesk_VMA", CreateConfigPage<CfgVeskVMADevInfoDlg>},
+    {&V::typeDlgInput, "InputInfo_Vesk_VMA", CreateConfigPage<CfgVeskVMAInputInfoDlg>},
 
     // Rowan (a communication page in the output position)
     {&V::typeDlgDevInfo, "DevInfo_Rowan", CreateConfigPage<CfgRowanDevInfo>},

@@ -8,6 +8,7 @@
 #include "ModbusPersonality.h"
 #include "RegularPersonality.h"
 #include "RowanFamily.h"
+#include "VeskFamily.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -29,6 +30,7 @@ struct Sent {
     uint8_t command;
     uint16_t address;
     std::optional<Meaning> meaning;  // nothing: the device does not know it and stays silent
+    uint32_t data = 0;               // a Modbus read: the number of registers
 };
 
 constexpr auto kRead = Meaning::ReadStored;
@@ -163,6 +165,55 @@ std::vector<Sent> RowanRequests()
     });
 }
 
+// Vesk (Modbus): one register per setting, read with function 3 and written with 6; the
+// information with function 4 only.
+std::vector<Sent> VeskSettings(uint16_t first, uint16_t last)
+{
+    std::vector<Sent> rows;
+    for (uint16_t address = first; address <= last; ++address) {
+        rows.push_back({3, address, kRead, 1});
+        rows.push_back({6, address, kWrite});
+    }
+    return rows;
+}
+
+std::vector<Sent> VeskRelayRequests()
+{
+    return Joined({
+        VeskSettings(9, 18),
+        {{4, 0x402, kRead, 3}, {4, 0x405, kRead, 3}, {6, 0x201, Meaning::Commit}},
+        // Holding and input registers are apart; the other maps' registers do not exist.
+        {{3, 0x402, std::nullopt, 3}, {4, 9, std::nullopt, 1}, {6, 0x402, std::nullopt}, {3, 32, std::nullopt, 1},
+         {4, 0x502, std::nullopt, 1}},
+    });
+}
+
+std::vector<Sent> VeskKestraRelayRequests()
+{
+    return Joined({
+        VeskSettings(9, 18),
+        {{4, 0x502, kRead, 1}, {4, 0x503, kRead, 3}, {6, 0x201, Meaning::Commit}, {4, 0x402, std::nullopt, 3}},
+    });
+}
+
+std::vector<Sent> VeskGornRelayRequests()
+{
+    return Joined({
+        VeskSettings(32, 40),
+        {{4, 0x402, kRead, 3}, {4, 0x405, kRead, 3}},
+        {{6, 9, std::nullopt}, {3, 18, std::nullopt, 1}, {6, 0x201, std::nullopt}},
+    });
+}
+
+std::vector<Sent> VeskConverterRequests()
+{
+    return Joined({
+        VeskSettings(20, 23),
+        {{4, 0x402, kRead, 1}, {4, 0x403, kRead, 3}, {6, 0x200, Meaning::Commit}},
+        {{3, 0x402, std::nullopt, 1}, {6, 0x201, std::nullopt}, {3, 9, std::nullopt, 1}},
+    });
+}
+
 struct FamilyCase {
     const char* name;
     std::function<std::unique_ptr<DeclaredFamily>()> make;
@@ -199,6 +250,10 @@ const FamilyCase kFamilies[] = {
      }},
 
     {"rowan", [] { return std::make_unique<RowanFamily>(); }, RowanRequests},
+    {"vesk-relay", [] { return VeskFamily::Relay(); }, VeskRelayRequests},
+    {"vesk-relay Kestra", [] { return VeskFamily::Relay(VeskFamily::RelayVariant::Kestra); }, VeskKestraRelayRequests},
+    {"vesk-relay Gorn", [] { return VeskFamily::Relay(VeskFamily::RelayVariant::Gorn); }, VeskGornRelayRequests},
+    {"vesk-converter", [] { return VeskFamily::Converter(); }, VeskConverterRequests},
 };
 
 std::string Describe(std::optional<Meaning> meaning)
@@ -274,7 +329,7 @@ TEST(DevsimFamilyTables, EveryRequestOfThePagesIsDeclaredWithItsMeaning)
         SCOPED_TRACE(family.name);
         const std::unique_ptr<DeclaredFamily> declared = family.make();
         for (const Sent& sent : family.requests()) {
-            const std::optional<Meaning> meaning = declared->MeaningOf({sent.command, sent.address, 0});
+            const std::optional<Meaning> meaning = declared->MeaningOf({sent.command, sent.address, sent.data});
             EXPECT_EQ(Describe(meaning), Describe(sent.meaning))
                 << "command " << int(sent.command) << " at address " << sent.address;
         }
@@ -384,12 +439,12 @@ TEST(DevsimFamilyTables, MapleOutputReadingShowsTheDrivenCodeUntilTheClosingComm
 
 namespace {
 
-// A Modbus family in miniature: two holding registers, an information register, a closing
-// register that is only written.
+// A Modbus family in miniature: two holding registers, an information (input) register, a
+// closing register that is only written.
 constexpr RegisterDeclaration kRelayRegisters[] = {
     {9, 1, Access::ReadWrite, 1},
     {10, 1, Access::ReadWrite, 500},
-    {0x402, 1, Access::Read, 105},
+    {0x402, 1, kInputRegister, 105},
     {0x201, 1, Access::Write, 0},
 };
 constexpr FamilyDeclaration kRelay{u"relay", ModbusPersonality::kRegisterProtocol, kRelayRegisters, {}, {}};
@@ -422,10 +477,12 @@ TEST(DevsimFamilyTables, AModbusFamilyAnswersItsRegistersOnly)
         {"a write of information", ModbusRequest(6, 0x402, 1), {}},
         {"the closing register read", ModbusRequest(3, 0x201, 1), {}},
         {"an unknown function", ModbusRequest(5, 9, 0xFF00), {}},
+        {"an information register read as a holding register", ModbusRequest(3, 0x402, 1), {}},
+        {"a holding register read as an input register", ModbusRequest(4, 9, 1), {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Replies(engine, c.request).toHex(' '), c.reply.toHex(' ')) << c.what;
-    EXPECT_EQ(warnings.Take().size(), 4);
+    EXPECT_EQ(warnings.Take().size(), 6);
 }
 
 // The calibration drives show through the channel's stored points; the fixed output shows on

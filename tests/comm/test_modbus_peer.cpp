@@ -1,61 +1,15 @@
 // Our Modbus frames against an independent implementation: libmodbus as the RTU server
-// (slave 10) at the device end of the line. Its read replies count bytes where the Vesk
-// devices count registers, so for reads only its acceptance of our request is comparable.
+// (slave 10) at the device end of the line.
+#include "LibmodbusServer.h"
 #include "LinkFixture.h"
 
 #include "CConfigXmlData.h"
 #include "Crc16.h"
 
-#include <modbus/modbus.h>
-
-#include <atomic>
-#include <thread>
-
 namespace {
 constexpr int kSlave = 10;
 constexpr int kFirstRegister = 0x0400;
 constexpr int kRegisters = 16;
-
-class ModbusServer {
-public:
-    explicit ModbusServer(int fd)
-        : m_context(modbus_new_rtu("/dev/null", 9600, 'N', 8, 1)),
-          m_mapping(modbus_mapping_new_start_address(0, 0, 0, 0, kFirstRegister, kRegisters, kFirstRegister,
-                                                     kRegisters))
-    {
-        modbus_set_slave(m_context, kSlave);
-        modbus_set_socket(m_context, fd);
-        // Short, so that the thread notices when it must stop.
-        modbus_set_indication_timeout(m_context, 0, 50000);
-        m_thread = std::thread([this] { Serve(); });
-    }
-    ~ModbusServer()
-    {
-        m_stop = true;
-        m_thread.join();
-        modbus_mapping_free(m_mapping);
-        modbus_free(m_context); // the line's descriptor stays with the pseudo-terminal
-    }
-
-    uint16_t& HoldingRegister(int address) { return m_mapping->tab_registers[address - kFirstRegister]; }
-    uint16_t& InputRegister(int address) { return m_mapping->tab_input_registers[address - kFirstRegister]; }
-
-private:
-    void Serve()
-    {
-        uint8_t request[MODBUS_RTU_MAX_ADU_LENGTH];
-        while (!m_stop) {
-            const int size = modbus_receive(m_context, request);
-            if (size > 0)
-                modbus_reply(m_context, request, size, m_mapping);
-        }
-    }
-
-    modbus_t* m_context;
-    modbus_mapping_t* m_mapping;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 class ModbusPeer : public LinkFixture {
 protected:
@@ -64,7 +18,7 @@ protected:
         LinkFixture::SetUp();
         ConfigData().currentModel.seiralPortType = QStringLiteral("COMforModbusVesk");
         ASSERT_TRUE(OpenPort());
-        server = std::make_unique<ModbusServer>(line.MasterFd());
+        server = std::make_unique<LibmodbusServer>(line.MasterFd(), kSlave, kFirstRegister, kRegisters);
     }
     void TearDown() override
     {
@@ -83,7 +37,7 @@ protected:
         manager.modbusRequest.countLow = static_cast<uint8_t>(count);
     }
 
-    std::unique_ptr<ModbusServer> server;
+    std::unique_ptr<LibmodbusServer> server;
 };
 } // namespace
 

@@ -16,13 +16,6 @@
 
 #include <bit>
 
-QString ScreenshotPath(const QString& name)
-{
-    const QString folder = BinaryDir() + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name;
-}
-
 std::unique_ptr<SimulatedLine> CedarProtocolDevice(std::unique_ptr<DeviceFamily> family, ReleaseMode mode,
                                                    uint8_t passwordAA, uint8_t password55)
 {
@@ -46,32 +39,6 @@ uint32_t DeviceValue(SimulatedLine& line, uint16_t address, int cells)
 float DeviceFloat(SimulatedLine& line, uint16_t address)
 {
     return std::bit_cast<float>(DeviceValue(line, address, 4));
-}
-
-bool RememberChoice(const QString& installation, const QString& series, const QString& model, quint16 programPort,
-                    quint16 stationPort)
-{
-    LocalEntryRecord entry;
-    entry.nameOfSeries = series;
-    entry.nameOfModel = model;
-    entry.nrComForInstrument = 1;
-    entry.nrComForKeithley2000 = 2;
-    entry.extendIP = QStringLiteral("127.0.0.1");
-    entry.myPort = programPort;
-    entry.extendPort = stationPort;
-    return WriteLocalEntry(installation + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), entry);
-}
-
-QByteArray Command(const char* region, const char* action, const char* target, const char* value)
-{
-    return QByteArray("<Step><region>") + region + "</region><actionCommand>" + action + "</actionCommand><targetObject>"
-           + target + "</targetObject><valueRecv>" + value + "</valueRecv></Step>";
-}
-
-QString MessagesOf(const ProgramRun& run)
-{
-    QFile log(run.MessageLog());
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
 
 ConfigDlg* StartMainWindow(CTesselDlg& mainWindow)

@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "ProgramRun.h"
 #include "SimulatedLine.h"
+#include "StationRun.h"
 #include "TestPaths.h"
 #include "TestStation.h"
 #include "VirtualScreen.h"
@@ -21,15 +22,9 @@
 class CTesselDlg;
 class ConfigDlg;
 
-// What the whole-program runs of the device families share: the program as a factory
-// station driven over UDP or as the main window inside the test, on a copy of the demo
-// installation, and the simulated devices they talk to.
-
-inline constexpr int kStartTimeoutMs = 60000;  // the splash alone takes three seconds
-inline constexpr int kStepTimeoutMs = 20000;
-
-// Where the runs leave their pictures for a person to look at: <build>/screenshots/name.
-QString ScreenshotPath(const QString& name);
+// What the whole-program runs of the device families share beyond the station run: the
+// main window inside the test on a copy of the demo installation, and the simulated devices
+// they talk to.
 
 // A device of a Cedar-protocol family framed for the release mode (outside the factory with
 // the model's frame bytes), and the reference multimeter showing `reading`, with instant
@@ -41,54 +36,6 @@ std::unique_ptr<SimulatedLine> Multimeter(double reading);
 // A register of the simulated device as the memory holds it.
 uint32_t DeviceValue(SimulatedLine& line, uint16_t address, int cells);
 float DeviceFloat(SimulatedLine& line, uint16_t address);
-
-// The remembered choice of an installation: this model, the device on COM1, the meter on
-// COM2, and the remote control between the program's and the station's UDP ports.
-bool RememberChoice(const QString& installation, const QString& series, const QString& model, quint16 programPort = 0,
-                    quint16 stationPort = 0);
-
-// A step of the remote control as the station sends it.
-QByteArray Command(const char* region, const char* action, const char* target, const char* value = "");
-
-// What the program's message boxes said (the log of the unattended run).
-QString MessagesOf(const ProgramRun& run);
-
-// The real program under a virtual screen as an unattended factory station, driven by a
-// test station over UDP.
-class StationRun {
-public:
-    bool Start(const QString& series, const QString& model, QStringList extraArguments = {})
-    {
-        if (!run.Ready() || !screen.IsRunning()
-            || !RememberChoice(run.Dir(), series, model, programPort, station.Port()))
-            return false;
-        run.Start(QStringList{QStringLiteral("--start")} + extraArguments + QStringList{QStringLiteral("--udp-console")},
-                  screen.Display());
-        return true;
-    }
-    QString Ports() const { return run.Dir() + QStringLiteral("/ports"); }
-
-    // Sends a step and gives the status code of the reply; the reply itself in `reply`.
-    QString Ask(const QByteArray& command, QString* reply = nullptr, int timeoutMs = kStepTimeoutMs)
-    {
-        const QString answer = station.Ask(command, programPort, timeoutMs);
-        if (reply)
-            *reply = answer;
-        return ReplyElement(answer, QStringLiteral("statusCode"));
-    }
-
-    // A picture of the whole screen once the program has painted what the last step did.
-    bool Screenshot(const QString& name)
-    {
-        QThread::msleep(500);
-        return screen.Screenshot(ScreenshotPath(name));
-    }
-
-    ProgramRun run;
-    VirtualScreen screen;
-    TestStation station;
-    quint16 programPort = FreeUdpPort();
-};
 
 // A copy of the demo installation as the current folder, for the real main window inside
 // the test: the splash is left out (it only costs three seconds) and the release mode is

@@ -1,17 +1,10 @@
 #include "AlderFamily.h"
 #include "DeviceEngine.h"
-#include "LocalEntryFile.h"
 #include "MeterPersonality.h"
-#include "ProgramRun.h"
 #include "RegularPersonality.h"
 #include "SimulatedLine.h"
-#include "TestPaths.h"
-#include "TestStation.h"
-#include "VirtualScreen.h"
+#include "StationRun.h"
 
-#include <QDir>
-#include <QFile>
-#include <QThread>
 #include <gtest/gtest.h>
 
 // The real program as an unattended factory station configures and calibrates the demo's
@@ -20,39 +13,23 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 60000;  // the splash alone takes three seconds
-constexpr int kStepTimeoutMs = 20000;
-
 class AlderStation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(program.Ready() && screen.IsRunning());
-        ASSERT_TRUE(isolator.LinkAsPort(program.Dir() + QStringLiteral("/ports"), 1)) << isolator.ErrorString().toStdString();
-        ASSERT_TRUE(meter.LinkAsPort(program.Dir() + QStringLiteral("/ports"), 2)) << meter.ErrorString().toStdString();
-        LocalEntryRecord choice;
-        choice.nameOfSeries = QStringLiteral("Alder 信号隔离器");
-        choice.nameOfModel = QStringLiteral("ALD-UU");
-        choice.nrComForInstrument = 1;
-        choice.nrComForKeithley2000 = 2;
-        choice.extendIP = QStringLiteral("127.0.0.1");
-        choice.myPort = programPort;
-        choice.extendPort = station.Port();
-        ASSERT_TRUE(WriteLocalEntry(program.Dir() + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), choice));
-        program.Start({QStringLiteral("--start"), QStringLiteral("--meter-test"), QStringLiteral("--udp-console")},
-                      screen.Display());
+        ASSERT_TRUE(isolator.LinkAsPort(run.Ports(), 1)) << isolator.ErrorString().toStdString();
+        ASSERT_TRUE(meter.LinkAsPort(run.Ports(), 2)) << meter.ErrorString().toStdString();
+        ASSERT_TRUE(run.Start(QStringLiteral("Alder 信号隔离器"), QStringLiteral("ALD-UU"), {QStringLiteral("--meter-test")}));
     }
 
     // Sends one step; its status code, and what the program sent back in `valueSend`.
     QString Step(const char* region, const char* action, const char* target, const char* value = "",
                  int timeoutMs = kStepTimeoutMs)
     {
-        const QByteArray command = QByteArray("<Step><region>") + region + "</region><actionCommand>" + action
-                                   + "</actionCommand><targetObject>" + target + "</targetObject><valueRecv>" + value
-                                   + "</valueRecv></Step>";
-        const QString reply = station.Ask(command, programPort, timeoutMs);
+        QString reply;
+        const QString status = run.Ask(Command(region, action, target, value), &reply, timeoutMs);
         valueSend = ReplyElement(reply, QStringLiteral("valueSend"));
-        return ReplyElement(reply, QStringLiteral("statusCode"));
+        return status;
     }
 
     uint16_t Word(uint16_t address)
@@ -64,19 +41,7 @@ protected:
         return isolator.WithEngine([](DeviceEngine& engine) { return static_cast<AlderFamily*>(engine.Family())->EndCommands(); });
     }
 
-    void Picture(const char* name)
-    {
-        const QString folder = BinaryDir() + QStringLiteral("/screenshots");
-        QDir().mkpath(folder);
-        QThread::msleep(500);  // the program paints what the last step did
-        EXPECT_TRUE(screen.Screenshot(folder + QLatin1Char('/') + QLatin1String(name)));
-    }
-
-    QString Messages()
-    {
-        QFile log(program.MessageLog());
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
+    void Picture(const char* name) { EXPECT_TRUE(run.Screenshot(QLatin1String(name))); }
 
     static std::unique_ptr<DeviceEngine> Isolator()
     {
@@ -91,10 +56,7 @@ protected:
         return std::make_unique<DeviceEngine>(std::move(personality));
     }
 
-    ProgramRun program;
-    VirtualScreen screen;
-    TestStation station;
-    quint16 programPort = FreeUdpPort();
+    StationRun run;
     SimulatedLine isolator{Isolator(), LineTiming(9600, false)};
     SimulatedLine meter{Meter(), LineTiming(9600, false)};
     QString valueSend;
@@ -130,5 +92,5 @@ TEST_F(AlderStation, ConfiguresAndCalibratesTheIsolator)
     EXPECT_EQ(Word(AlderFamily::kOutput4mA), 4001);
     EXPECT_EQ(EndCommands(), 2) << "every save ends the calibration step";
     Picture("alder-calibration-saved.png");
-    EXPECT_EQ(Messages(), QString());
+    EXPECT_EQ(MessagesOf(run.run), QString());
 }

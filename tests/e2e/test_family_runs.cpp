@@ -19,6 +19,7 @@
 #include "ProgramRun.h"
 #include "RegularPersonality.h"
 #include "SimulatedLine.h"
+#include "StationRun.h"
 #include "TestPaths.h"
 #include "TestStation.h"
 #include "VirtualScreen.h"

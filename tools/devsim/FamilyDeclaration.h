@@ -10,13 +10,17 @@
 // (DeclaredFamily). A declaration is tables only: the registers the device keeps, the
 // commands that are more than a register access, and the values it measures live.
 
-// What the plain register commands of a protocol may do with a register.
-enum class Access : uint8_t { Read = 1, Write = 2, ReadWrite = 3 };
+// What the plain register commands of a protocol may do with a register. A protocol with
+// a separate read-only register space (Modbus input registers, function 4) reads it with
+// ReadInput; the registers of that space permit nothing else.
+enum class Access : uint8_t { Read = 1, Write = 2, ReadWrite = 3, ReadInput = 4 };
 
 // The accesses of nearly every register: a setting or calibration value the device keeps,
 // and a version or a reading that it only shows.
 constexpr Access kKept = Access::ReadWrite;
 constexpr Access kShown = Access::Read;
+// A Modbus input register: read with function 4 only, never with function 3.
+constexpr Access kInputRegister = Access::ReadInput;
 
 constexpr bool Permits(Access declared, Access asked)
 {

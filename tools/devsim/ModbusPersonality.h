@@ -13,10 +13,11 @@
 class ModbusPersonality : public RegisterPersonality {
 public:
     static constexpr int kRequestLength = 8;
-    // Plain register commands: 3 and 4 read as many registers as the request counts, 6
-    // writes one. A read is answered in the protocol's own frame, not in the data field.
+    // Plain register commands: 3 reads holding registers and 4 input registers, as many
+    // as the request counts; 6 writes one holding register. A read is answered in the
+    // protocol's own frame, not in the data field.
     static constexpr RegisterCommand kRegisterCommands[] = {
-        {3, 0, Access::Read}, {4, 0, Access::Read}, {6, 1, Access::Write}};
+        {3, 0, Access::Read}, {4, 0, Access::ReadInput}, {6, 1, Access::Write}};
     static constexpr RegisterProtocol kRegisterProtocol{kRegisterCommands, 0};
 
     explicit ModbusPersonality(uint8_t slave = 10) : m_slave(slave) {}

@@ -16,6 +16,7 @@
 #include "RowanFamily.h"
 #include "SimulatedLine.h"
 #include "StrictNumber.h"
+#include "VeskFamily.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,6 +55,11 @@ struct Family {
     const char16_t* name;
     const char16_t* protocol;
     std::unique_ptr<DeviceFamily> (*make)();
+    // The Modbus slave address its devices answer at (0: that of --slave).
+    uint8_t slave = 0;
+    // A family whose register map differs by product variant (--variant): the variant of
+    // that name, or null for a name it does not have.
+    std::unique_ptr<DeviceFamily> (*makeVariant)(const QString& name) = nullptr;
 };
 
 const Family kFamilies[] = {
@@ -68,11 +74,21 @@ const Family kFamilies[] = {
     {u"birch", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<BirchFamily>(); }},
 
     {u"rowan", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<RowanFamily>(); }},
+
+    {u"vesk-relay", u"modbus", []() -> std::unique_ptr<DeviceFamily> { return VeskFamily::Relay(); },
+     VeskFamily::kRelaySlave,
+     [](const QString& name) -> std::unique_ptr<DeviceFamily> {
+         const auto variant = VeskFamily::RelayVariantNamed(name);
+         return variant ? VeskFamily::Relay(*variant) : nullptr;
+     }},
+    {u"vesk-converter", u"modbus", []() -> std::unique_ptr<DeviceFamily> { return VeskFamily::Converter(); },
+     VeskFamily::kConverterSlave},
 };
 
 struct Options {
     QString protocol;
     const Family* family = nullptr;
+    QString variant;
     int port = 1;
     QString portDir;
     int baud = 9600;
@@ -171,6 +187,10 @@ Options ParseOptions(const QCoreApplication& app)
                         "what the family does not declare gets no reply and a warning.")
              .arg(FamilyNames()),
          QStringLiteral("name")},
+        {QStringLiteral("variant"),
+         QStringLiteral("Product variant of the family's register map (vesk-relay: %1; default general).")
+             .arg(VeskFamily::RelayVariantNames()),
+         QStringLiteral("name")},
         {QStringLiteral("port"), QStringLiteral("Port number n of the link COMn (default 1)."), QStringLiteral("n")},
         {QStringLiteral("port-dir"), QStringLiteral("Port folder (default: $TESSEL_PORT_DIR or ports/ here)."), QStringLiteral("dir")},
         {QStringLiteral("baud"), QStringLiteral("Baud rate of the simulated line (default 9600)."), QStringLiteral("rate")},
@@ -179,7 +199,8 @@ Options ParseOptions(const QCoreApplication& app)
         {QStringLiteral("mode"), QStringLiteral("Cedar release mode: Factory, User or Test (default Factory)."), QStringLiteral("mode")},
         {QStringLiteral("password-aa"), QStringLiteral("Cedar request start byte in User/Test mode (default 0xAA)."), QStringLiteral("byte")},
         {QStringLiteral("password-55"), QStringLiteral("Cedar request end byte in User/Test mode (default 0x55)."), QStringLiteral("byte")},
-        {QStringLiteral("slave"), QStringLiteral("Modbus slave address (default 10)."), QStringLiteral("n")},
+        {QStringLiteral("slave"), QStringLiteral("Modbus slave address (default: the family's, else 10)."),
+         QStringLiteral("n")},
         {QStringLiteral("meter-reading"), QStringLiteral("Multimeter reading (default 0)."), QStringLiteral("value")},
         {QStringLiteral("memory"), QStringLiteral("Register memory file: loaded at start if it exists, saved at the end."),
          QStringLiteral("file")},
@@ -198,6 +219,14 @@ Options ParseOptions(const QCoreApplication& app)
         if (!options.protocol.isEmpty() && options.protocol != familyProtocol)
             Fail(QStringLiteral("--family %1 speaks the %2 protocol").arg(parser.value(QStringLiteral("family")), familyProtocol));
         options.protocol = familyProtocol;
+        if (options.family->slave)
+            options.slave = options.family->slave;
+    }
+    if (parser.isSet(QStringLiteral("variant"))) {
+        options.variant = parser.value(QStringLiteral("variant"));
+        if (!options.family || !options.family->makeVariant || !options.family->makeVariant(options.variant))
+            Fail(QStringLiteral("--variant %1 is no variant of the --family given (vesk-relay: %2)")
+                     .arg(options.variant, VeskFamily::RelayVariantNames()));
     }
     options.port = NumberOption(parser, QStringLiteral("port"), 1, 255, 1);
     options.portDir = parser.isSet(QStringLiteral("port-dir")) ? parser.value(QStringLiteral("port-dir")) : PortFolder();
@@ -285,7 +314,9 @@ int main(int argc, char** argv)
     }
     // Before the memory file is loaded: binding a family gives it a fresh memory.
     if (options.family)
-        line.WithEngine([&](DeviceEngine& engine) { engine.SetFamily(options.family->make()); });
+        line.WithEngine([&](DeviceEngine& engine) {
+            engine.SetFamily(options.variant.isEmpty() ? options.family->make() : options.family->makeVariant(options.variant));
+        });
     ControlCommands control(line, options.memoryFile);
     const bool loaded = options.memoryFile.isEmpty() || !QFileInfo::exists(options.memoryFile)
                         || ApplySetting(control, QStringLiteral("load"));

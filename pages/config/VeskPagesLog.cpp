@@ -1,0 +1,3 @@
+#include "VeskPagesLog.h"
+
+Q_LOGGING_CATEGORY(lcVeskPages, "tessel.pages.vesk")
