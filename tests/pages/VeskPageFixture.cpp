@@ -18,7 +18,7 @@ struct DeviceSetting {
     std::unique_ptr<VeskFamily> (*make)();
 };
 
-DeviceSetting SettingOf(VeskPageFixture::Device device)
+DeviceSetting VeskSettingOf(VeskPageFixture::Device device)
 {
     using R = VeskFamily::RelayVariant;
     switch (device) {
@@ -50,7 +50,7 @@ void VeskPageFixture::TearDown()
 
 uint8_t VeskPageFixture::UseModelOf(Device device)
 {
-    const DeviceSetting setting = SettingOf(device);
+    const DeviceSetting setting = VeskSettingOf(device);
     ConfigData().currentModel.SModbusVeskType = QString::fromUtf8(setting.veskType);
     ConfigData().currentModel.seiralPortType = QStringLiteral("COMforModbusVesk");
     return setting.slave;
@@ -58,7 +58,7 @@ uint8_t VeskPageFixture::UseModelOf(Device device)
 
 void VeskPageFixture::StartDevice(Device device)
 {
-    const DeviceSetting setting = SettingOf(device);
+    const DeviceSetting setting = VeskSettingOf(device);
     UseModelOf(device);
     auto engine = std::make_unique<DeviceEngine>(std::make_unique<ModbusPersonality>(setting.slave));
     engine->SetFamily(setting.make());
