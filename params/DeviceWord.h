@@ -6,3 +6,7 @@
 // Values beyond the integer range saturate and not-a-number gives 0; the transaction
 // then sends the low 16 bits.
 int DeviceWordFromScaled(double scaled);
+
+// The same rule for any scaled value, without the int range: truncated toward zero, except
+// that a value within the representation error of a whole number is that number.
+double TruncateScaled(double scaled);

@@ -1,6 +1,8 @@
 #include "CalibrationPageTable.h"
 
 #include "SetCedarCalibrateDlg.h"
+#include "SetLarchCalibrateDlg.h"
+#include "SettingMapleCalibrateDlg.h"
 
 #include <algorithm>
 
@@ -13,10 +15,10 @@ CMySettingDlgST* Create(CCommManager* manager, QWidget* parent)
 }
 
 const CalibrationPageBinding kBindings[] = {
-    {"SetCalibrate_Maple_Zorv", nullptr},
+    {"SetCalibrate_Maple_Zorv", &Create<SettingMapleCalibrateDlg>},
     {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
     {"SetCalibrate_Birch", nullptr},
-    {"SetCalibrate_Larch", nullptr},
+    {"SetCalibrate_Larch", &Create<SetLarchCalibrateDlg>},
     {"SetCalibrate_Rowan", nullptr},
     {"SetCalibrate_Alder", nullptr},
 };

@@ -15,6 +15,10 @@ public:
     bool CheckCaliLimit() override;
 
 protected:
+    // The same with both limits multiplied by `factor` (a point whose value may be typed in
+    // another unit than its limits).
+    bool CheckCaliLimitScaled(double factor);
+
     // Puts a reading into the value text and the box; true.
     bool ShowValue(const QString& text);
     // The value text as the device stores it (single precision).

@@ -7,6 +7,9 @@
 // output-type combo ("0/4-20mA", "0/2-10V"); the output type is stored with the point, and a
 // voltage output's volts are stored as the equivalent current (2 V as 4, 10 V as 20). The
 // limit check compares the number as typed.
+class QComboBox;
+class QGridLayout;
+
 class CedarOutputPoint : public CedarCalibrationPoint {
 public:
     struct Registers {
@@ -25,6 +28,11 @@ public:
     bool SaveValue(CCommManager* manager) override;
 
     static constexpr int kVoltageOutputIndex = 1;
+
+    // The pages' output-type combo for their 4 mA and 20 mA points, at the start of `grid`,
+    // first item selected: the points' buttons then name the points of the chosen type
+    // ("4mA"/"20mA", "2V"/"10V").
+    static QComboBox* AddOutputTypeCombo(QGridLayout* grid, CedarOutputPoint& at4mA, CedarOutputPoint& at20mA);
 
 private:
     bool IsVoltageOutput() const;

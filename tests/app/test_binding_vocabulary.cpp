@@ -39,8 +39,8 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgDevInfo, "Input_Maple_Zorv", false},  // a page of another position
         {&V::typeDlgInput, "inputinfo_cedar", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Cedar", true},
-        {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", false},
-        {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", false},
+        {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", true},
+        {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", true},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Alder", false},
         {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", false},  // no debug or monitor pages yet
         {&V::typeDlgDebugCalculator, "DebugCalculator_Maple_Zorv", false},
@@ -73,14 +73,12 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
             EXPECT_TRUE(problem.endsWith(QStringLiteral(" selects no page"))) << problem.toStdString();
         }
     }
-    for (const char* lacking : {"typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page",
-                                "typeDlgSetCalibrate \"SetCalibrate_Larch\" selects no page",
-                                "typeDlgSetCalibrate \"SetCalibrate_Alder\" selects no page",
+    for (const char* lacking : {"typeDlgSetCalibrate \"SetCalibrate_Alder\" selects no page",
                                 "typeDlgInput \"InputInfo_Rowan\" selects no page",
                                 "typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(lacking))) << lacking << "\n" << text.toStdString();
     }
-    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_"}) {
+    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"SetCalibrate_Maple_Zorv\"", "\"SetCalibrate_Larch\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_"}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }

@@ -279,6 +279,8 @@ TEST(DevsimFamilyTables, AMeasurementAnswersTheLiveValueAReadTheStoredOne)
 {
     auto engine = MapleDevice();
     MapleFamily& maple = MapleOf(*engine);
+    // Under the graduation code the calibration page switches to for measuring.
+    engine->Memory().SetCell(MapleFamily::kYearAndGraduation, 24 << 8 | MapleFamily::kMeasuringGraduation);
     struct Case {
         uint8_t measure;
         uint16_t address;

@@ -17,6 +17,8 @@ void RecordingFamily::InitialiseMemory(RegisterMemory& memory)
 DeviceAnswer RecordingFamily::Handle(const DeviceFields& request, RegisterMemory& memory)
 {
     requests.append(request);
+    if (unansweredRequest == std::pair(request.command, request.address))
+        return DeviceAnswer::Silent();
     const bool isWrite = request.command == 11 || request.command == 21 || request.command == 31;
     if (isWrite && refusedAddress == request.address) {
         DeviceFields wrongEcho = request;

@@ -15,19 +15,23 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Sees every request a simulated device receives and hands it on to the device's family
 // (or to the protocol's plain register access). It can refuse the writes to one address
-// with a reply that does not echo the request, as a device that cannot store it.
+// with a reply that does not echo the request, as a device that cannot store it, and leave
+// one request (command, address) unanswered.
 class RecordingFamily : public DeviceFamily {
 public:
     explicit RecordingFamily(std::unique_ptr<DeviceFamily> inner) : m_inner(std::move(inner)) {}
 
     void InitialiseMemory(RegisterMemory& memory) override;
     DeviceAnswer Handle(const DeviceFields& request, RegisterMemory& memory) override;
+    DeviceFamily* Inner() const { return m_inner.get(); }
 
     QList<DeviceFields> requests;
     std::optional<uint16_t> refusedAddress;
+    std::optional<std::pair<uint8_t, uint16_t>> unansweredRequest;
 
 private:
     std::unique_ptr<DeviceFamily> m_inner;
