@@ -461,3 +461,42 @@ TEST_F(MapleCalibration, ButtonsAndSaveOfAWholePage)
     page.selectPointsButton->click();
     EXPECT_EQ(page.selectPointsButton->text(), QStringLiteral("全不选"));
 }
+
+// The fixed output drives a code worked out from the stored output calibration; a stored
+// calibration that turns the scale round, or a current whose code a word cannot hold, is
+// refused instead of driving a wrapped code.
+TEST_F(MapleCalibration, FixedOutputRefusesCodesTheStoredCalibrationCannotGive)
+{
+    SettingMapleCalibrateDlg& page = Page(QStringLiteral("MPL-R11"));
+    const QString reversed = QStringLiteral("error|The stored 20mA output value is below the 4mA value, please calibrate "
+                                            "the output first");
+    const QString beyond = QStringLiteral("error|The output code of this current is beyond 0~65535, please check the "
+                                          "output calibration");
+    struct Case {
+        uint16_t stored4mA;
+        uint16_t stored20mA;
+        const char* current;
+        std::optional<uint16_t> code;  // none: refused with `refusal`
+        QString refusal;
+    };
+    const Case cases[] = {
+        {4000, 20000, "12", 6290, {}},  // 2080 + 8420 x 8000 / 16000
+        {4000, 3000, "12", std::nullopt, reversed},
+        {4000, 4100, "22", std::nullopt, beyond},  // 2080 + 84.2 x 18000
+        {4000, 4100, "3", std::nullopt, beyond},   // below 0
+        {4000, 4100, "4.05", 6290, {}},
+    };
+    for (const Case& c : cases) {
+        SetCell(320, c.stored4mA);
+        SetCell(322, c.stored20mA);
+        page.fixedOutput->currentEdit->setText(QString::fromLatin1(c.current));
+        messages.Clear();
+        TakeRequests();
+        page.fixedOutput->outputButton->click();
+        QList<DeviceFields> expected{Frame(2, 320), Frame(2, 322)};
+        if (c.code)
+            expected << Frame(12, kStepEnd, *c.code);
+        EXPECT_EQ(TakeRequests(), expected) << c.stored20mA << " " << c.current;
+        EXPECT_EQ(messages.Texts(), c.code ? QStringList{} : QStringList{c.refusal}) << c.stored20mA << " " << c.current;
+    }
+}
