@@ -1,6 +1,9 @@
 #include "CalibrationFixture.h"
 
+#include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
+#include "CMySettingDlgST.h"
+#include "CSetObjProcess.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "Language.h"
@@ -125,6 +128,16 @@ uint32_t CalibrationFixture::DeviceValue(uint16_t address, int bytes)
 float CalibrationFixture::DeviceFloat(uint16_t address)
 {
     return std::bit_cast<float>(DeviceValue(address, 4));
+}
+
+QStringList PageKeys(const CMySettingDlgST& page)
+{
+    QStringList keys;
+    for (const CSetObjProcess* point : page.pointsInfo.points)
+        keys << point->keyName;
+    for (const CConfigObjProcess* variable : page.variablesInfo.variables)
+        keys << variable->keyName;
+    return keys;
 }
 
 bool IsRead(const DeviceFields& request)

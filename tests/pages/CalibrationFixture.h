@@ -72,6 +72,10 @@ protected:
 
 bool IsRead(const DeviceFields& request);
 
+class CMySettingDlgST;
+// The keys of a page's points, then of its read-back values, in page order.
+QStringList PageKeys(const CMySettingDlgST& page);
+
 // A request as the tests write them down.
 DeviceFields Request(uint8_t command, uint16_t address, uint32_t data = 0);
 DeviceFields FloatRequest(uint8_t command, uint16_t address, float value);

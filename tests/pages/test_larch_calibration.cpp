@@ -91,16 +91,6 @@ private:
     PauseHandler m_pauseHandler;
 };
 
-QStringList Keys(const SetLarchCalibrateDlg& page)
-{
-    QStringList keys;
-    for (const CSetObjProcess* point : page.pointsInfo.points)
-        keys << point->keyName;
-    for (const CConfigObjProcess* variable : page.variablesInfo.variables)
-        keys << variable->keyName;
-    return keys;
-}
-
 } // namespace
 
 TEST_F(LarchCalibration, PointsReadBackValuesAndRangesFollowTheInputType)
@@ -118,7 +108,7 @@ TEST_F(LarchCalibration, PointsReadBackValuesAndRangesFollowTheInputType)
     for (const Case& c : cases) {
         UseLarch(QString::fromLatin1(c.inputType));
         SetLarchCalibrateDlg page(&manager, &mainWindow);
-        EXPECT_EQ(Keys(page), c.keys) << c.inputType;
+        EXPECT_EQ(PageKeys(page), c.keys) << c.inputType;
         EXPECT_EQ(page.rangeCombo->count(), c.ranges) << c.inputType;
         EXPECT_EQ(page.rangeCombo->itemText(0), QStringLiteral("热电阻、热电偶"));
         EXPECT_EQ(page.caliRtd.actionButton->text(), QStringLiteral("300.1Ω"));

@@ -92,15 +92,6 @@ protected:
         point.valueText = text;
         point.ValueToScreen();
     }
-    static QStringList Keys(const SettingMapleCalibrateDlg& page)
-    {
-        QStringList keys;
-        for (const CSetObjProcess* point : page.pointsInfo.points)
-            keys << point->keyName;
-        for (const CConfigObjProcess* variable : page.variablesInfo.variables)
-            keys << variable->keyName;
-        return keys;
-    }
 
     QList<int> pauses;
 
@@ -141,7 +132,7 @@ TEST_F(MapleCalibration, PointsAndReadBackValuesFollowInputTypeAndChannelLayout)
     };
     for (const Case& c : cases) {
         SettingMapleCalibrateDlg& page = Page(QString::fromLatin1(c.model));
-        EXPECT_EQ(Keys(page), c.keys) << c.model;
+        EXPECT_EQ(PageKeys(page), c.keys) << c.model;
         EXPECT_EQ(page.fixedOutput->channelCombo != nullptr, c.channelChoice) << c.model;
         EXPECT_EQ(page.rangeComboCH2 != nullptr, c.channelChoice) << c.model;
         for (const CSetObjProcess* point : page.pointsInfo.points)
