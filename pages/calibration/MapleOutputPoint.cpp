@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kDriveCode = 12;

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 
+#include <iterator>
+#include <optional>
+
 namespace {
 
 const QString& InputType()

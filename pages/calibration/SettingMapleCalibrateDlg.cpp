@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 const SMapleZorvBlock& Model()
