@@ -14,3 +14,6 @@ int SignedDeviceWord(int value);
 // A word that the device keeps as 16-bit two's complement, as the value it stands for:
 // 32768 and above are value − 65536.
 int SignedValueOfWord(int word);
+// The same rule for any scaled value, without the int range: truncated toward zero, except
+// that a value within the representation error of a whole number is that number.
+double TruncateScaled(double scaled);

@@ -149,11 +149,14 @@ def limits(**values):
 def maple_block(input_type, mcu, channels, loop, rtd=(315.0, 285.0)):
     """Maple settings. Nominal calibration values of the device: resistance coefficient
     300.10 (10000.00 on potentiometer models), millivolt coefficient about 200000 (100 mV
-    at half scale of the converter), outputs 4 mA and 20 mA."""
+    at half scale of the converter), outputs 4 mA and 20 mA. The 300.1 ohm reference is
+    measured at a tenth of the converter's scale of the 10 kohm one, which rtdCoef takes
+    back."""
+    rtd_coef = "1.0" if input_type == "R" else "0.1"
     return E("SMapleZorv",
              [("inputType", input_type), ("solutionMCU", mcu), ("numOfCH", channels),
               ("TableGroup", input_type), ("isLoopPower", "Looppower" if loop else "NoLooppower")],
-             T("mVOffset", 0), T("rtdOffset", 0), T("mVCoef", "1.0"), T("rtdCoef", "1.0"),
+             T("mVOffset", 0), T("rtdOffset", 0), T("mVCoef", "1.0"), T("rtdCoef", rtd_coef),
              *limits(CaliLimitMVMax=210000, CaliLimitMVMin=190000,
                      CaliLimitRtdMax=rtd[0], CaliLimitRtdMin=rtd[1],
                      CaliLimit4mAMax=4.2, CaliLimit4mAMin=3.8,
@@ -407,7 +410,7 @@ def configure(flow, ranges):
 # on pages that exist, so a factory can run it today; the calibration steps of a family
 # come with its calibration page. The other families' flows are written for their pages
 # to come.
-PAGES_BUILT = {"Maple": {"Config"}, "Cedar": {"Config", "Setting"}, "Larch": {"Config"}}
+PAGES_BUILT = {"Maple": {"Config", "Setting"}, "Cedar": {"Config", "Setting"}, "Larch": {"Config", "Setting"}}
 
 
 def has_calibration_page(family):

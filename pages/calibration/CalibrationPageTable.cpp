@@ -3,7 +3,9 @@
 #include "SetAlderCalibrateDlg.h"
 #include "SetBirchCalibrateDlg.h"
 #include "SetCedarCalibrateDlg.h"
+#include "SetLarchCalibrateDlg.h"
 #include "SetRowanCalibrateDlg.h"
+#include "SettingMapleCalibrateDlg.h"
 
 #include <algorithm>
 
@@ -16,10 +18,10 @@ CMySettingDlgST* Create(CCommManager* manager, QWidget* parent)
 }
 
 const CalibrationPageBinding kBindings[] = {
-    {"SetCalibrate_Maple_Zorv", nullptr},
+    {"SetCalibrate_Maple_Zorv", &Create<SettingMapleCalibrateDlg>},
     {"SetCalibrate_Cedar", &Create<SetCedarCalibrateDlg>},
     {"SetCalibrate_Birch", &Create<SetBirchCalibrateDlg>},
-    {"SetCalibrate_Larch", nullptr},
+    {"SetCalibrate_Larch", &Create<SetLarchCalibrateDlg>},
     {"SetCalibrate_Rowan", &Create<SetRowanCalibrateDlg>},
     {"SetCalibrate_Alder", &Create<SetAlderCalibrateDlg>},
 };

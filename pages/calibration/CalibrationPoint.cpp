@@ -5,8 +5,13 @@
 
 bool CalibrationPoint::CheckCaliLimit()
 {
+    return CheckCaliLimitScaled(1);
+}
+
+bool CalibrationPoint::CheckCaliLimitScaled(double factor)
+{
     const std::optional<CaliLimitPair::Limits> limits = LimitPair().Read();
-    return !limits || CheckCalibration(limits->max, limits->min);
+    return !limits || CheckCalibration(limits->max * factor, limits->min * factor);
 }
 
 bool CalibrationPoint::ShowValue(const QString& text)

@@ -18,6 +18,10 @@ protected:
     // The pair the value is checked against now; a point with more than one (one per unit)
     // chooses.
     virtual const CaliLimitPair& LimitPair() const { return m_limits; }
+    // The same with both limits multiplied by `factor` (a point whose value may be typed in
+    // another unit than its limits).
+    bool CheckCaliLimitScaled(double factor);
+
     // Puts a reading into the value text and the box; true.
     bool ShowValue(const QString& text);
     // The value text as the device stores it (single precision).

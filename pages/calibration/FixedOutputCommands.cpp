@@ -38,6 +38,8 @@ struct OutputCodes {
 constexpr OutputCodes kOutputCodes{2080, 8420};
 constexpr OutputCodes kLoopPoweredOutputCodes{2530, 10030};
 
+constexpr double kCodeLimit = 65536;  // a code is one device word
+
 constexpr double kMapleLowestMilliamperes = 3;
 constexpr double kMapleHighestMilliamperes = 22;
 constexpr double kBirchLowestMilliamperes = 0;
@@ -81,14 +83,22 @@ std::optional<double> AsMapleOutputCode(CCommManager& manager, double milliamper
     // Written as "inside" so that a text reading as NaN is refused too.
     if (!(milliamperes >= kMapleLowestMilliamperes && milliamperes <= kMapleHighestMilliamperes))
         return Refuse(owner, QStringLiteral("固定输出超出范围：3~22mA"));
-    // Equal values leave no span to scale by: the output has not been calibrated.
+    // Equal values leave no span to scale by: the output has not been calibrated. A 20 mA
+    // value below the 4 mA one is no calibration either; it would turn the scale round.
     if (stored20mA == stored4mA)
         return Refuse(owner, Tr("The stored 4mA and 20mA output values are equal, please calibrate the output first",
                                 "输出4mA与20mA标定值相同，请先标定输出"));
+    if (stored20mA < stored4mA)
+        return Refuse(owner, Tr("The stored 20mA output value is below the 4mA value, please calibrate the output first",
+                                "输出20mA标定值小于4mA标定值，请先标定输出"));
     const OutputCodes& codes = maple.isLoopPower == QLatin1String("Looppower") ? kLoopPoweredOutputCodes : kOutputCodes;
     const double code = codes.span / (stored20mA - stored4mA) * (milliamperes * kMicroamperesPerMilliampere - stored4mA)
                         + codes.at4mA;
     qCInfo(lcCalibration) << "fixed output" << milliamperes << "mA from" << stored4mA << stored20mA << "= code" << code;
+    // The device word would wrap round to a different current.
+    if (!(code >= 0 && code < kCodeLimit))
+        return Refuse(owner, Tr("The output code of this current is beyond 0~65535, please check the output calibration",
+                                "该电流的输出码值超出0~65535，请检查输出标定"));
     return code;
 }
 

@@ -8,8 +8,6 @@
 #include "CrtNumber.h"
 #include "FixedOutputCommands.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QThread>
 
@@ -184,13 +182,7 @@ SetCedarCalibrateDlg::SetCedarCalibrateDlg(CCommManager* manager, QWidget* paren
     QGridLayout* input = AddPointGroup(QStringLiteral("输入标定"));
     QGridLayout* diagnosis = AddPointGroup(QStringLiteral("诊断标定"));
     QGridLayout* output = AddPointGroup(QStringLiteral("输出标定"));
-    outputTypeCombo = new QComboBox(output->parentWidget());
-    outputTypeCombo->addItems({QStringLiteral("0/4-20mA"), QStringLiteral("0/2-10V")});
-    outputTypeCombo->setCurrentIndex(0);
-    output->addWidget(outputTypeCombo, 0, 0);
-    cali4mA.selectorCtrl = outputTypeCombo;
-    cali20mA.selectorCtrl = outputTypeCombo;
-    connect(outputTypeCombo, &QComboBox::currentIndexChanged, this, &SetCedarCalibrateDlg::OnOutputTypeChanged);
+    outputTypeCombo = CedarOutputPoint::AddOutputTypeCombo(output, cali4mA, cali20mA);
 
     AddPointRows({
         {&caliRtd, "CaliRtd", "电阻标定", "300.1Ω", input, hasRtd},
@@ -218,13 +210,4 @@ SetCedarCalibrateDlg::SetCedarCalibrateDlg(CCommManager* manager, QWidget* paren
                      kSelectVariables);
     AddFixedOutput(FixedOutputCommands::Cedar());
     InitialiseSelections();
-}
-
-void SetCedarCalibrateDlg::OnOutputTypeChanged(int index)
-{
-    if (index < 0)
-        return;
-    const bool voltage = index == CedarOutputPoint::kVoltageOutputIndex;
-    cali4mA.actionButton->setText(voltage ? QStringLiteral("2V") : QStringLiteral("4mA"));
-    cali20mA.actionButton->setText(voltage ? QStringLiteral("10V") : QStringLiteral("20mA"));
 }

@@ -184,8 +184,4 @@ public:
     CObjGetValueOut getValueOut;
 
     QComboBox* outputTypeCombo = nullptr;
-
-private:
-    // The output points' buttons name the points of the chosen output type.
-    void OnOutputTypeChanged(int index);
 };

@@ -6,6 +6,7 @@
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "Language.h"
+#include "LarchFamily.h"
 #include "MapleFamily.h"
 #include "MeterPersonality.h"
 #include "ModelSelectDlg.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kDevicePort = 1;  // the ports the demo's local entry remembers
 constexpr int kMeterPort = 2;
 constexpr uint16_t kCedarOutputCurrent = 154;  // float, mA, as the device measures it
+constexpr uint16_t kLarchOutputCurrent = 192;  // float, mA
 // A device fresh from the line drives its output 0.1 % above what it believes it drives:
 // what calibration is there for.
 constexpr double kOutputDeviation = 1.001;
@@ -79,23 +81,27 @@ DemoBench::~DemoBench()
 bool DemoBench::Start(Family family, const QString& series, const QString& model)
 {
     std::unique_ptr<DeviceEngine> engine;
+    std::function<double()> milliamperes;  // the output current the device reports
     if (family == Family::Maple) {
         engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
         engine->SetFamily(std::make_unique<MapleFamily>());
+        milliamperes = [this] { return DeviceValue(MapleFamily::kOutputCH1, 1) / 1000.0; };
     } else {
         engine = std::make_unique<DeviceEngine>(std::make_unique<CedarPersonality>());
-        engine->SetFamily(std::make_unique<CedarFamily>());
+        const bool larch = family == Family::Larch;
+        engine->SetFamily(larch ? std::unique_ptr<CedarFamily>(std::make_unique<LarchFamily>())
+                                : std::make_unique<CedarFamily>());
+        const uint16_t output = larch ? kLarchOutputCurrent : kCedarOutputCurrent;
+        milliamperes = [this, output] { return double(DeviceFloat(output)); };
     }
     m_device = std::make_unique<SimulatedLine>(std::move(engine), LineTiming(19200, false));
     if (!m_device->LinkAsPort(m_ports.path(), kDevicePort) || !m_meter->IsOpen())
         return false;
-    if (family == Family::Cedar) {
-        m_meter->WithEngine([this](DeviceEngine& meter) {
-            meter.PersonalityAs<ShuntMeter>()->probe = [this]() -> std::optional<double> {
-                return DeviceFloat(kCedarOutputCurrent) * kOutputDeviation / 10.0;
-            };
-        });
-    }
+    m_meter->WithEngine([milliamperes](DeviceEngine& meter) {
+        meter.PersonalityAs<ShuntMeter>()->probe = [milliamperes]() -> std::optional<double> {
+            return milliamperes() * kOutputDeviation / 10.0;
+        };
+    });
 
     m_main = std::make_unique<CTesselDlg>();
     if (!m_main->Initialise() || !m_main->ModelSelectPage())

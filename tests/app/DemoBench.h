@@ -15,11 +15,12 @@ class CTesselDlg;
 // current directory while the bench lives), a simulated device on COM1 and the reference
 // multimeter on COM2 of a port folder of the bench's own, and the multimeter manager
 // opened on it. The meter measures the device's output current across the test fixture's
-// 100 ohm shunt when the device has an output register to read (Cedar; the device's real
-// output is 0.1 % above the one it reports), else it shows whatever the test sets.
+// 100 ohm shunt when the device has an output register to read (Cedar, Larch, Maple; the
+// device's real output is 0.1 % above the one it reports), else it shows whatever the test
+// sets.
 class DemoBench {
 public:
-    enum class Family { Maple, Cedar };
+    enum class Family { Maple, Cedar, Larch };
 
     DemoBench();
     ~DemoBench();

@@ -40,8 +40,8 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgDevInfo, "Input_Maple_Zorv", false},  // a page of another position
         {&V::typeDlgInput, "inputinfo_cedar", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Cedar", true},
-        {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", false},
-        {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", false},
+        {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", true},
+        {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", true},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Alder", true},
         {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", true},
         {&V::typeDlgDebugGetPara, "DebugGetPara_Rowan", false},  // a message, no page
@@ -76,14 +76,12 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
             EXPECT_TRUE(problem.endsWith(QStringLiteral(" selects no page"))) << problem.toStdString();
         }
     }
-    for (const char* lacking : {"typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page",
-                                "typeDlgSetCalibrate \"SetCalibrate_Larch\" selects no page",
-                                "typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
+    for (const char* lacking : {"typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(lacking))) << lacking << "\n" << text.toStdString();
     }
-    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_",
-                                "\"SetCalibrate_Alder\"", "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"",
-                                "\"SetCalibrate_Rowan\""}) {
+    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"SetCalibrate_Maple_Zorv\"", "\"SetCalibrate_Larch\"",
+                                "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_", "\"SetCalibrate_Alder\"",
+                                "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"", "\"SetCalibrate_Rowan\""}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }

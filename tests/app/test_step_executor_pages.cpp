@@ -42,12 +42,20 @@ void ExpectSteps(CTesselDlg& main, const QList<StepCase>& cases)
 
 const QString kMapleSeries = QStringLiteral("Maple 温度隔离器");
 const QString kCedarSeries = QStringLiteral("Cedar 安全温度变送器");
+const QString kLarchSeries = QStringLiteral("Larch 温度变送器");
 
 // Registers of the Cedar transmitter's calibration values (floats).
 constexpr uint16_t kCedarUpperRange = 58;
 constexpr uint16_t kCedarRtdCoefficient = 74;
 constexpr uint16_t kCedarOutput4mA = 18;
 constexpr uint16_t kCedarOutput20mA = 22;
+// Larch: the input category byte, calibration values (floats).
+constexpr uint16_t kLarchCategory = 2;
+constexpr uint16_t kLarchRtdCoefficient = 92;
+constexpr uint16_t kLarchMillivoltCoefficient = 84;
+constexpr uint16_t kLarchOutput20mA = 40;
+// Maple: the low word of channel 1's resistance coefficient (C8051F350).
+constexpr uint16_t kMapleRtdCoefficientLow = 298;
 
 CSetObjProcess* Point(CTesselDlg& main, const char* key)
 {
@@ -71,9 +79,8 @@ TEST(StepsOverDevicePages, ConfigurationStepsReadAndWriteTheMapleDevice)
         {Step("Config", "UploadToData", "AllObject"), 1, "untouched"},
         {Step("Config", "UploadToData", "DevID"), 2, "240307"},
         {Step("Config", "DownloadFromData", "TemUpperCH1", "150"), 2, "untouched"},
-        // The Maple family has no calibration page yet: nothing to find there.
-        {Step("SettingCalibrate", "CalibrateToScreen", "CaliRtdCH1"), 6, "untouched"},
-        {Step("SettingGetValue", "GetValueToData", "GetValueOutCH1"), 6, "untouched"},
+        {Step("SettingCalibrate", "CalibrateToScreen", "CaliRtdCH1"), 1, "untouched"},
+        {Step("SettingGetValue", "GetValueToData", "GetValueOutCH1"), 2, "8.000"},
     });
     EXPECT_EQ(bench.DeviceValue(MapleFamily::kUpperCH1, 1), 150u + 300u) << "range words are stored 300 up";
     EXPECT_TRUE(bench.messages.Texts().isEmpty()) << bench.messages.Texts().join(u'\n').toStdString();
@@ -119,7 +126,7 @@ TEST(StepsOverDevicePages, CalibrationStepsDriveTheCedarPageAndTheMeter)
 }
 
 // The demo's flows as a factory runs them from the assistant, against the bench's devices.
-TEST(DemoFlows, MapleAndCedarRtdFlowsRunToTheEnd)
+TEST(DemoFlows, MapleCedarAndLarchFlowsRunToTheEnd)
 {
     struct Case {
         DemoBench::Family family;
@@ -128,30 +135,44 @@ TEST(DemoFlows, MapleAndCedarRtdFlowsRunToTheEnd)
         QStringList messages;
     };
     const Case cases[] = {
-        {DemoBench::Family::Maple, kMapleSeries, QStringLiteral("MPL-R11"),
-         {"Info|MPL-R11 参数设置完成，请更换下一台仪表。"}},
+        {DemoBench::Family::Maple, kMapleSeries, QStringLiteral("MPL-R11"), {"Info|MPL-R11 自动标定完成，请更换下一台仪表。"}},
         {DemoBench::Family::Cedar, kCedarSeries, QStringLiteral("CDR-R1"),
          {"Info|Please confirm the downloaded data, and choose whether data go into effect", "Info|Data write effective！",
           "Info|CDR-R1 自动标定完成，请更换下一台仪表。"}},
+        // A Larch download in the factory takes effect without a question.
+        {DemoBench::Family::Larch, kLarchSeries, QStringLiteral("LRC-U1"), {"Info|LRC-U1 自动标定完成，请更换下一台仪表。"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model.toStdString());
         DemoBench bench;
         ASSERT_TRUE(bench.Start(c.family, c.series, c.model));
-        bench.messages.QueueAnswers({MsgAnswer::Yes});  // the Cedar download: make it effective
+        bench.messages.QueueAnswers({MsgAnswer::Yes});  // the Cedar-protocol download: make it effective
         bench.Main().ShowAssistant();
         AutoAssistantDlg* assistant = bench.Main().Assistant();
         ASSERT_NE(assistant, nullptr);
         assistant->RunAll();
         EXPECT_EQ(assistant->findChild<QLabel*>(QStringLiteral("status"))->text(), QStringLiteral("自动标定流程完成！"));
         EXPECT_EQ(bench.messages.Texts(), c.messages);
-        if (c.family == DemoBench::Family::Maple) {
+        switch (c.family) {
+        case DemoBench::Family::Maple:
             EXPECT_EQ(bench.DeviceValue(MapleFamily::kUpperCH1, 1), 100u + 300u);
-        } else {
+            EXPECT_EQ(bench.DeviceValue(kMapleRtdCoefficientLow, 1), 30009u);
+            EXPECT_EQ(bench.DeviceValue(MapleFamily::k4mACH1, 1), 4004u);
+            EXPECT_EQ(bench.DeviceValue(MapleFamily::k20mACH1, 1), 20020u);
+            EXPECT_EQ(bench.DeviceValue(MapleFamily::kYearAndGraduation, 1), 24u << 8 | 1) << "Pt100 again";
+            break;
+        case DemoBench::Family::Cedar:
             EXPECT_FLOAT_EQ(bench.DeviceFloat(kCedarUpperRange), 150.0f);
             EXPECT_FLOAT_EQ(bench.DeviceFloat(kCedarRtdCoefficient), 300.1f);
             EXPECT_FLOAT_EQ(bench.DeviceFloat(kCedarOutput4mA), 4.004f);
             EXPECT_FLOAT_EQ(bench.DeviceFloat(kCedarOutput20mA), 20.02f);
+            break;
+        case DemoBench::Family::Larch:
+            EXPECT_FLOAT_EQ(bench.DeviceFloat(kLarchRtdCoefficient), 1.001f);
+            EXPECT_FLOAT_EQ(bench.DeviceFloat(kLarchMillivoltCoefficient), 0.999f);
+            EXPECT_FLOAT_EQ(bench.DeviceFloat(kLarchOutput20mA), 20.02f);
+            EXPECT_EQ(bench.DeviceValue(kLarchCategory, 1), 0u) << "the input category is back";
+            break;
         }
     }
 }

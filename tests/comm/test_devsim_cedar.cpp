@@ -144,3 +144,14 @@ TEST(DevsimCedarFamilies, LarchMeasuresTheInputOfTheCategorySwitchedTo)
     EXPECT_FALSE(Exchange(*engine, HandBuiltCedarFrame(31, 208, FloatBits(1.0f))).has_value())
         << "a measurement is not written";
 }
+
+// A switch of the input category counts once it is committed: until then the device
+// measures as before.
+TEST(DevsimCedarFamilies, LarchMeasuresByTheCommittedCategory)
+{
+    auto engine = EngineOf(kFamilies[1]);
+    Exchange(*engine, HandBuiltCedarFrame(11, 2, 1u << 24));
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 208, 0)), FloatBits(1.0012f)) << "still the resistance";
+    Exchange(*engine, HandBuiltCedarFrame(91, 0, 0));
+    EXPECT_EQ(Exchange(*engine, HandBuiltCedarFrame(32, 208, 0)), FloatBits(0.9987f)) << "now the millivolts";
+}

@@ -381,6 +381,8 @@ TEST(DevsimFamilyTables, AMeasurementAnswersTheLiveValueAReadTheStoredOne)
 {
     auto engine = MapleDevice();
     MapleFamily& maple = MapleOf(*engine);
+    // Under the graduation code the calibration page switches to for measuring.
+    engine->Memory().SetCell(MapleFamily::kYearAndGraduation, 24 << 8 | MapleFamily::kMeasuringGraduation);
     struct Case {
         uint8_t measure;
         uint16_t address;
@@ -408,6 +410,29 @@ TEST(DevsimFamilyTables, AMeasurementAnswersTheLiveValueAReadTheStoredOne)
     EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kCode2CH1), 1234u);
     EXPECT_EQ(engine->Memory().Cell(MapleFamily::kCode2CH1), 1234u) << "measuring keeps nothing";
     EXPECT_FALSE(maple.SetLiveValue(u"no-such-value", 1));
+}
+
+// The resistance measurement answers the reference codes only under the graduation code the
+// calibration page switches to (64) or a potentiometer's own (67); under a sensor's code it
+// answers the codes of operation, which a page that forgot to switch would read.
+TEST(DevsimFamilyTables, MapleResistanceMeasurementFollowsTheGraduationCode)
+{
+    auto engine = MapleDevice();
+    struct Case {
+        uint8_t graduation;
+        uint32_t code1;
+        uint32_t code2;
+    };
+    const Case cases[] = {{1, 16150, 32310}, {64, 16384, 32768}, {67, 16384, 32768}, {136, 16150, 32310}};
+    for (const Case& c : cases) {
+        engine->Memory().SetCell(MapleFamily::kYearAndGraduation, 24 << 8 | c.graduation);
+        EXPECT_EQ(RegularExchange(*engine, MapleFamily::kMeasureResistance, MapleFamily::kCode1CH1), c.code1)
+            << int(c.graduation);
+        EXPECT_EQ(RegularExchange(*engine, MapleFamily::kMeasureResistance, MapleFamily::kCode2CH2), c.code2)
+            << int(c.graduation);
+        EXPECT_EQ(RegularExchange(*engine, MapleFamily::kMeasureMillivolts, MapleFamily::kCode2CH1), 32768u)
+            << "millivolts are measured under any code";
+    }
 }
 
 TEST(DevsimFamilyTables, MapleOutputReadingShowsTheDrivenCodeUntilTheClosingCommand)

@@ -30,7 +30,7 @@ TEST(WholeProgram, CheckConfigReportsThePagesTheDemoLacksAndABrokenCopy)
     ASSERT_TRUE(run.Ready());
     QByteArray output;
     EXPECT_EQ(run.RunToEnd({QStringLiteral("--check-config"), run.Dir()}, 30000, &output), 1) << output.toStdString();
-    EXPECT_TRUE(output.contains("typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page")) << output.toStdString();
+    EXPECT_TRUE(output.contains("typeDlgSetCalibrate \"SetCalibrate_Alder\" selects no page")) << output.toStdString();
     EXPECT_FALSE(output.contains("NOT READ")) << output.toStdString();
 
     QFile models(run.Dir() + QStringLiteral("/ConfigFile/ConfigXML/ModelXml.xml"));

@@ -1,6 +1,9 @@
 #include "CalibrationFixture.h"
 
+#include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
+#include "CMySettingDlgST.h"
+#include "CSetObjProcess.h"
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "Language.h"
@@ -17,6 +20,8 @@ void RecordingFamily::InitialiseMemory(RegisterMemory& memory)
 DeviceAnswer RecordingFamily::Handle(const DeviceFields& request, RegisterMemory& memory)
 {
     requests.append(request);
+    if (unansweredRequest == std::pair(request.command, request.address))
+        return DeviceAnswer::Silent();
     const bool isWrite = request.command == 11 || request.command == 21 || request.command == 31;
     if (isWrite && refusedAddress == request.address) {
         DeviceFields wrongEcho = request;
@@ -123,6 +128,16 @@ uint32_t CalibrationFixture::DeviceValue(uint16_t address, int bytes)
 float CalibrationFixture::DeviceFloat(uint16_t address)
 {
     return std::bit_cast<float>(DeviceValue(address, 4));
+}
+
+QStringList PageKeys(const CMySettingDlgST& page)
+{
+    QStringList keys;
+    for (const CSetObjProcess* point : page.pointsInfo.points)
+        keys << point->keyName;
+    for (const CConfigObjProcess* variable : page.variablesInfo.variables)
+        keys << variable->keyName;
+    return keys;
 }
 
 bool IsRead(const DeviceFields& request)

@@ -15,19 +15,23 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Sees every request a simulated device receives and hands it on to the device's family
 // (or to the protocol's plain register access). It can refuse the writes to one address
-// with a reply that does not echo the request, as a device that cannot store it.
+// with a reply that does not echo the request, as a device that cannot store it, and leave
+// one request (command, address) unanswered.
 class RecordingFamily : public DeviceFamily {
 public:
     explicit RecordingFamily(std::unique_ptr<DeviceFamily> inner) : m_inner(std::move(inner)) {}
 
     void InitialiseMemory(RegisterMemory& memory) override;
     DeviceAnswer Handle(const DeviceFields& request, RegisterMemory& memory) override;
+    DeviceFamily* Inner() const { return m_inner.get(); }
 
     QList<DeviceFields> requests;
     std::optional<uint16_t> refusedAddress;
+    std::optional<std::pair<uint8_t, uint16_t>> unansweredRequest;
 
 private:
     std::unique_ptr<DeviceFamily> m_inner;
@@ -67,6 +71,10 @@ protected:
 };
 
 bool IsRead(const DeviceFields& request);
+
+class CMySettingDlgST;
+// The keys of a page's points, then of its read-back values, in page order.
+QStringList PageKeys(const CMySettingDlgST& page);
 
 // A request as the tests write them down.
 DeviceFields Request(uint8_t command, uint16_t address, uint32_t data = 0);

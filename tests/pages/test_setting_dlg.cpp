@@ -131,7 +131,7 @@ TEST_F(CalibrationWorkspace, ShowsThePageOfTheModelAndPollsOnlyWhileShown)
 
 TEST_F(CalibrationWorkspace, ModelsWithoutAPageLeaveTheWorkspaceEmpty)
 {
-    for (const char* name : {"SetCalibrate_Cedar ", "SetCalibrate_cedar", "", "SetCalibrate_Maple_Zorv"}) {
+    for (const char* name : {"SetCalibrate_Cedar ", "SetCalibrate_cedar", "", "SetCalibrate_Maple"}) {
         workspace.BuildModelPages();
         ConfigData().currentModel.typeDlgSetCalibrate = QString::fromLatin1(name);
         workspace.ClearModelPages();

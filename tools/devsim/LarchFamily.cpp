@@ -96,11 +96,12 @@ constexpr FamilyDeclaration kLarch{u"larch", CedarPersonality::kRegisterProtocol
 
 LarchFamily::LarchFamily() : CedarFamily(kLarch, {kOutputReading}) {}
 
-// An input category the device does not have measures nothing.
+// An input category the device does not have measures nothing. The device measures by
+// the category and range in effect: a switch that has not been committed does not count.
 uint32_t LarchFamily::Measure(uint32_t, const RegisterMemory& memory) const
 {
-    const uint32_t category = ReadStored(memory, kCategory, 1);
-    const auto range = static_cast<int>(ReadStored(memory, kPotentiometerRange, 1));
+    const uint32_t category = memory.Read(kCategory, 1);
+    const auto range = static_cast<int>(memory.Read(kPotentiometerRange, 1));
     const auto input = std::ranges::find_if(kMeasuredInputs, [&](const MeasuredInput& row) {
         return row.category == category && (row.range < 0 || row.range == range);
     });

@@ -61,7 +61,7 @@ constexpr RegisterDeclaration kBenchDevice[] = {
 };
 
 // The converter codes that the measuring commands answer: with the 300.1 Ω reference a
-// resistance of 3001.00 before the coefficient, with 100 mV a millivolt coefficient of
+// resistance of 3000.95 before the coefficient, with 100 mV a millivolt coefficient of
 // 199996.9.
 enum LiveValue : uint32_t { kRtdCode1CH1, kRtdCode2CH1, kRtdCode1CH2, kRtdCode2CH2, kMillivoltCodeCH1, kMillivoltCodeCH2 };
 
@@ -129,4 +129,24 @@ void MapleFamily::ResumeNormal(RegisterMemory& memory)
 {
     m_outputCH1.Leave(memory);
     m_outputCH2.Leave(memory);
+}
+
+// Resistance excitation measures the reference resistor only under the calibration
+// graduation (or a potentiometer's own); under a sensor's graduation the device answers the
+// codes it measures in operation, so that a page that forgets to switch reads them.
+uint32_t MapleFamily::Measure(uint32_t argument, const RegisterMemory& memory) const
+{
+    struct Excited {
+        uint32_t live;  // the live value answered while calibrating
+        uint16_t operationCode;
+    };
+    static constexpr Excited kExcited[] = {
+        {kRtdCode1CH1, kCode1CH1}, {kRtdCode2CH1, kCode2CH1}, {kRtdCode1CH2, kCode1CH2}, {kRtdCode2CH2, kCode2CH2}};
+    const auto graduation = static_cast<uint8_t>(ReadStored(memory, kYearAndGraduation, 1));
+    const bool calibrating = graduation == kMeasuringGraduation || graduation == kPotentiometerGraduation;
+    for (const Excited& excited : kExcited) {
+        if (argument == excited.live && !calibrating)
+            return ReadStored(memory, excited.operationCode, 1);
+    }
+    return DeclaredFamily::Measure(argument, memory);
 }

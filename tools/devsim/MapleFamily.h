@@ -80,7 +80,13 @@ public:
     int ClosingCommands() const { return Carried(Meaning::ResumeNormal); }
     int TableDownloads() const { return Carried(Meaning::ClearArea); }
 
+    // The graduation code under which the resistance measurement answers the calibration
+    // codes (the page switches to it), and the potentiometers', which measure as they are.
+    static constexpr uint8_t kMeasuringGraduation = 64;
+    static constexpr uint8_t kPotentiometerGraduation = 67;
+
 protected:
+    uint32_t Measure(uint32_t argument, const RegisterMemory& memory) const override;
     void DriveOutput(const DeviceFields& request, uint32_t microamperes, RegisterMemory& memory) override;
     void ResumeNormal(RegisterMemory& memory) override;
 
