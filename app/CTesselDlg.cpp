@@ -18,6 +18,7 @@
 #include "CStepExecutor.h"
 #include "ConfigDlg.h"
 #include "ModelSelectDlg.h"
+#include "MonitorDlg.h"
 #include "SettingDlg.h"
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
@@ -298,6 +299,10 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     if (className == QLatin1String("SettingDlg")) {
         m_settingPage = new SettingDlg(m_deviceManager.get(), m_tab);
         return m_settingPage;
+    }
+    if (className == QLatin1String("MonitorDlg")) {
+        m_monitorPage = new MonitorDlg(m_deviceManager.get(), m_tab);
+        return m_monitorPage;
     }
     if (className == QLatin1String("AutoSetDlg")) {
         m_autoSetPage = new CAutoSetDlg(*this, m_tab);

@@ -21,6 +21,7 @@ class SettingDlg;
 class CMyTabCtrl;
 class CUdpLink;
 class ModelSelectDlg;
+class MonitorDlg;
 
 // The main window: a tab strip of function pages built from the frame file for the
 // release mode, locked on model selection and help until communication starts. It is
@@ -44,6 +45,7 @@ public:
     ModelSelectDlg* ModelSelectPage() const { return m_modelSelectPage; }
     ConfigDlg* ConfigPage() const { return m_configPage; }
     SettingDlg* SettingPage() const { return m_settingPage; }
+    MonitorDlg* MonitorPage() const { return m_monitorPage; }
     AutoAssistantDlg* Assistant() const { return m_assistant; }
     AutoAssisUdpDlg* UdpAssistant() const { return m_udpAssistant; }
 
@@ -98,6 +100,7 @@ private:
     ModelSelectDlg* m_modelSelectPage = nullptr;
     ConfigDlg* m_configPage = nullptr;
     SettingDlg* m_settingPage = nullptr;
+    MonitorDlg* m_monitorPage = nullptr;
     CAutoSetDlg* m_autoSetPage = nullptr;
     AutoAssistantDlg* m_assistant = nullptr;
     AutoAssisUdpDlg* m_udpAssistant = nullptr;

@@ -3,6 +3,7 @@
 #include "CalibrationPageTable.h"
 #include "ConfigPageBindings.h"
 #include "ModelSelectDlg.h"
+#include "MonitorPageTable.h"
 #include "ProtocolTable.h"
 
 namespace {
@@ -29,16 +30,25 @@ QStringList CalibrationPageNames()
     return names;
 }
 
+QStringList MonitorPageNames()
+{
+    QStringList names;
+    for (const MonitorPageBinding& binding : MonitorPageBindings())
+        names.append(QString::fromLatin1(binding.name));
+    return names;
+}
+
 } // namespace
 
-// The debug and monitor workspaces have no pages yet, so typeDlgDebugGetPara,
-// typeDlgDebugCalculator and typeDlgMonitorOutput select nothing by any name.
+// The debug workspace has no pages yet, so typeDlgDebugGetPara and typeDlgDebugCalculator
+// select nothing by any name.
 BindingVocabulary ProgramBindingVocabulary()
 {
     BindingVocabulary vocabulary;
     for (const BindingVocabulary::Field position : {&V::typeDlgDevInfo, &V::typeDlgInput, &V::typeDlgOutput})
         vocabulary.selecting.append({position, ConfigPageNames(position)});
     vocabulary.selecting.append({&V::typeDlgSetCalibrate, CalibrationPageNames()});
+    vocabulary.selecting.append({&V::typeDlgMonitorOutput, MonitorPageNames()});
     vocabulary.selecting.append({&V::typeFeature, ModelSelectDlg::FeatureNames()});
     vocabulary.protocols = DeviceProtocolNames();
     return vocabulary;

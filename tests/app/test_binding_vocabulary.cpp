@@ -42,9 +42,11 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgSetCalibrate, "SetCalibrate_Maple_Zorv", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Larch", false},
         {&V::typeDlgSetCalibrate, "SetCalibrate_Alder", false},
-        {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", false},  // no debug or monitor pages yet
+        {&V::typeDlgDebugGetPara, "DebugGetPara_Cedar", false},  // no debug pages yet
         {&V::typeDlgDebugCalculator, "DebugCalculator_Maple_Zorv", false},
-        {&V::typeDlgMonitorOutput, "Monitor_Cedar", false},
+        {&V::typeDlgMonitorOutput, "Monitor_Cedar", true},
+        {&V::typeDlgMonitorOutput, "Monitor_Maple_Zorv", true},
+        {&V::typeDlgMonitorOutput, "SetCalibrate_Cedar", false},
         {&V::typeFeature, "Feature_Maple_Zorv", true},
         {&V::typeFeature, "Feature_Alder", true},
         {&V::typeFeature, "Feature_Rowan", false},
@@ -76,11 +78,10 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
     for (const char* lacking : {"typeDlgSetCalibrate \"SetCalibrate_Maple_Zorv\" selects no page",
                                 "typeDlgSetCalibrate \"SetCalibrate_Larch\" selects no page",
                                 "typeDlgSetCalibrate \"SetCalibrate_Alder\" selects no page",
-                                "typeDlgInput \"InputInfo_Rowan\" selects no page",
-                                "typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
+                                "typeDlgInput \"InputInfo_Rowan\" selects no page"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(lacking))) << lacking << "\n" << text.toStdString();
     }
-    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_"}) {
+    for (const char* present : {"\"SetCalibrate_Cedar\"", "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_", "\"Monitor_"}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }
