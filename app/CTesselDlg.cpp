@@ -19,6 +19,7 @@
 #include "ConfigDlg.h"
 #include "ModelSelectDlg.h"
 #include "MonitorDlg.h"
+#include "MyMoniValueDlgST.h"
 #include "SettingDlg.h"
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
@@ -280,6 +281,22 @@ void CTesselDlg::RunStationSetup(const StationSetup& setup)
         if (!m_udpAssistant->IsRunning())
             m_udpAssistant->ToggleRemoteControl();
     }
+    if (!setup.monitorValues.isEmpty())
+        WatchOnMonitor(setup.monitorValues);
+}
+
+void CTesselDlg::WatchOnMonitor(const QStringList& keys)
+{
+    MyMoniValueDlgST* page = m_monitorPage ? m_monitorPage->CurrentPage() : nullptr;
+    if (!page) {
+        qCWarning(lcApp) << "no monitor page to watch values on: the release mode shows no monitor page, the model "
+                            "has none, or communication has not been started";
+        return;
+    }
+    SwitchPage(PageIndex(QStringLiteral("MonitorDlg")));
+    const QStringList unknown = page->TickVariables(keys);
+    if (!unknown.isEmpty())
+        qCWarning(lcApp).noquote() << "the monitor page has no read-back values" << unknown.join(QStringLiteral(", "));
 }
 
 QWidget* CTesselDlg::CreatePage(const QString& className)

@@ -91,6 +91,8 @@ private:
     void HandWorkspacesToModelSelection();
     void SizeTabs();
     void OnHelpKey();
+    // Shows the monitor page with these read-back values ticked (StationSetup::monitorValues).
+    void WatchOnMonitor(const QStringList& keys);
 
     std::unique_ptr<CCommManager> m_deviceManager;
     std::unique_ptr<CCommManager> m_meterManager;
