@@ -1,5 +1,6 @@
 #include "CalibrationFixture.h"
 
+#include "CColorButton.h"
 #include "CConfigXmlData.h"
 #include "Language.h"
 #include "MonitCedarValueDlg.h"
@@ -10,7 +11,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -104,4 +109,29 @@ TEST_F(MonitorWorkspace, PagePollsWhileShownAndRestsDuringARangeButton)
     DeleteClosedPages();
     EXPECT_TRUE(old.isNull());
     SetPauseHandler(previous);
+}
+
+// A save asked for while a read-back pass waits for the device runs after the pass, so the
+// range writes never fall between the reads of a pass.
+TEST_F(MonitorWorkspace, RangeSaveDuringAReadBackPassWaitsForItsEnd)
+{
+    ConfigData().currentModel.currentGraduationCedar.strDisplay = QStringLiteral("Pt100");
+    ConfigData().currentModel.currentGraduationCedar.max = 850;
+    UseBinding("Monitor_Cedar");
+    workspace.BuildModelPages();
+    auto* page = qobject_cast<MonitCedarValueDlg*>(workspace.CurrentPage());
+    ASSERT_NE(page, nullptr);
+    page->TickVariables({QStringLiteral("GetValuePV"), QStringLiteral("GetValueOut")});
+    page->caliTemUpper.valueEdit->setText(QStringLiteral("100"));
+    page->caliTemLower.valueEdit->setText(QStringLiteral("0"));
+    TakeRequests();
+    Control(QStringLiteral("fault late 200 times 1"));
+    QTimer::singleShot(50, page, [page] { page->saveButton->click(); });
+    page->OnPollTimer();
+    QTRY_COMPARE_WITH_TIMEOUT(page->feedback.statusCtrl->text(), QStringLiteral("Save Calibration Data Complete!"), 5000);
+    EXPECT_EQ(TakeRequests(), (QList<DeviceFields>{Request(32, 134), Request(32, 154), FloatWrite(58, 100.0f), Commit(),
+                                                   FloatWrite(62, 0.0f), Commit()}));
+    EXPECT_TRUE(page->getValueOut.labelCheck->isChecked()) << "the pass read everything";
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+    ConfigData().currentModel.currentGraduationCedar = GraduationRecord{};
 }
