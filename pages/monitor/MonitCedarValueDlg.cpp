@@ -27,30 +27,16 @@ MonitCedarValueDlg::CObjGetValueAlarm::CObjGetValueAlarm()
 }
 
 MonitCedarValueDlg::MonitCedarValueDlg(CCommManager* manager, QWidget* parent)
-    : MonitorValuePage(manager, parent, &ModelVersionRecord::currentGraduationCedar, false)
+    : TransmitterMonitorPage(manager, parent, &ModelVersionRecord::currentGraduationCedar, false)
 {
     const bool hasMillivolts = ConfigData().currentModel.SCedar.inputType != QLatin1String("RTD");
-    AddReadBackGroup(
-        {
-            {&getValueDiagnosis, "GetValueDiagnosis", "诊断信息上传", "诊断状态", nullptr},
-            {&getValueAlarm, "GetValueAlarm", "告警状态上传", "告警状态", nullptr},
-            {&getValuePV, "GetValuePV", "温度上传", "主变量", "℃"},
-            {&getValueRtd, "GetValueRtd", "RTD上传", "测量阻值", "Ω"},
-            {&getValueMV, "GetValueMV", "MV上传", "测量毫伏", "mV", hasMillivolts},
-            {&getValueCJC, "GetValueCJC", "CJC上传", "冷端温度", "℃", hasMillivolts},
-            {&getValueOut, "GetValueOut", "输出上传", "输出电流", "mA"},
-        },
-        kSelectVariables);
-    AddPointRows({
-        {&caliTemUpper, "CaliTemUpper", "量程上限校准", "量程上限", PointGrid(), true, "℃"},
-        {&caliTemLower, "CaliTemLower", "量程下限校准", "量程下限", PointGrid(), true, "℃"},
-    });
-    InitialiseSelections();
+    BuildRows({&getValueDiagnosis, &getValueAlarm, &getValuePV, &getValueRtd, &getValueMV, &getValueCJC, &getValueOut},
+              hasMillivolts, kSelectVariables, caliTemUpper, caliTemLower);
 }
 
 bool MonitCedarValueDlg::CheckAll()
 {
-    if (!MonitorValuePage::CheckAll())
+    if (!TransmitterMonitorPage::CheckAll())
         return false;
     // The range as the device keeps it: single precision.
     return CheckSpan(static_cast<float>(CrtToDouble(caliTemUpper.valueText)),

@@ -4,13 +4,12 @@
 #include "CedarRangePoint.h"
 #include "CedarResistanceReadBack.h"
 #include "CedarStateReadBack.h"
-#include "MonitorValuePage.h"
+#include "TransmitterMonitorPage.h"
 
 // Monitor value page of the safety temperature transmitters (Cedar): diagnosis and alarm
 // states, the process value, the raw sensor quantities and the output current, and the
-// range calibration of the process value. Millivolts and the cold junction exist on every
-// model but the RTD ones. Captions are Chinese in either language.
-class MonitCedarValueDlg : public MonitorValuePage {
+// range calibration of the process value.
+class MonitCedarValueDlg : public TransmitterMonitorPage {
     Q_OBJECT
 public:
     explicit MonitCedarValueDlg(CCommManager* manager, QWidget* parent = nullptr);

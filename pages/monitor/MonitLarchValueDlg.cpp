@@ -49,31 +49,17 @@ bool MonitLarchValueDlg::LarchReadBack::Upload(CCommManager* manager)
 }
 
 MonitLarchValueDlg::MonitLarchValueDlg(CCommManager* manager, QWidget* parent)
-    : MonitorValuePage(manager, parent, &ModelVersionRecord::currentGraduationCedar, false)
+    : TransmitterMonitorPage(manager, parent, &ModelVersionRecord::currentGraduationCedar, false)
 {
-    const QString& inputType = ConfigData().currentModel.SCedar.inputType;
-    const bool hasMillivolts = LarchReadBacks::IsPresent(Quantity::Millivolts, inputType);
-    const bool hasColdJunction = LarchReadBacks::IsPresent(Quantity::ColdJunction, inputType);
-    AddReadBackGroup(
-        {
-            {&getValueAlarm, "GetValueAlarm", "告警状态上传", "告警状态", nullptr},
-            {&getValuePV, "GetValuePV", "温度上传", "主变量", "℃"},
-            {&getValueRtd, "GetValueRtd", "RTD上传", "测量阻值", "Ω"},
-            {&getValueMV, "GetValueMV", "MV上传", "测量毫伏", "mV", hasMillivolts},
-            {&getValueCJC, "GetValueCJC", "CJC上传", "冷端温度", "℃", hasColdJunction},
-            {&getValueOut, "GetValueOut", "输出上传", "输出电流", "mA"},
-        },
-        kSelectVariables);
-    AddPointRows({
-        {&caliTemUpper, "CaliTemUpper", "量程上限校准", "量程上限", PointGrid(), true, "℃"},
-        {&caliTemLower, "CaliTemLower", "量程下限校准", "量程下限", PointGrid(), true, "℃"},
-    });
-    InitialiseSelections();
+    const bool hasMillivolts =
+        LarchReadBacks::IsPresent(Quantity::Millivolts, ConfigData().currentModel.SCedar.inputType);
+    BuildRows({nullptr, &getValueAlarm, &getValuePV, &getValueRtd, &getValueMV, &getValueCJC, &getValueOut},
+              hasMillivolts, kSelectVariables, caliTemUpper, caliTemLower);
 }
 
 bool MonitLarchValueDlg::CheckAll()
 {
-    if (!MonitorValuePage::CheckAll())
+    if (!TransmitterMonitorPage::CheckAll())
         return false;
     return CheckSpan(static_cast<float>(CrtToLong(caliTemUpper.valueText)),
                      static_cast<float>(CrtToLong(caliTemLower.valueText)));

@@ -2,16 +2,15 @@
 
 #include "CedarRangePoint.h"
 #include "LarchReadBacks.h"
-#include "MonitorValuePage.h"
+#include "TransmitterMonitorPage.h"
 
 #include "CObjEditProcess.h"
 
 // Monitor value page of the Larch temperature transmitters: the alarm state, the process
 // value in the unit the device reports, the measured quantities of the device's input
 // category ("禁用" where one does not apply) and the output current, and the range
-// calibration of the process value in the device's range unit. Captions are Chinese in
-// either language.
-class MonitLarchValueDlg : public MonitorValuePage {
+// calibration of the process value in the device's range unit.
+class MonitLarchValueDlg : public TransmitterMonitorPage {
     Q_OBJECT
 public:
     explicit MonitLarchValueDlg(CCommManager* manager, QWidget* parent = nullptr);
