@@ -25,3 +25,8 @@ bool CedarRangePoint::SaveValue(CCommManager* manager)
     return manager->WriteCedarFloat(m_limitAddress, CedarCommand::kWriteDword, ValueAsFloat())
            && CedarCalibrationPoint::Commit(manager);
 }
+
+bool CedarRangePoint::CheckCaliLimit()
+{
+    return CheckPresent() && MonitorRangePoint::CheckCaliLimit();
+}

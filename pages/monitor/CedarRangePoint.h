@@ -12,6 +12,8 @@ public:
     // The measured value into the value text ("%.3f"); the button shows it.
     bool Calibrate(CCommManager* manager) override;
     bool SaveValue(CCommManager* manager) override;
+    // An empty box would be written as 0: refused before the limits.
+    bool CheckCaliLimit() override;
 
 private:
     int m_readingAddress;

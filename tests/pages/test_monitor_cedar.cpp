@@ -303,6 +303,9 @@ TEST_F(CedarMonitor, RefusedRangesWriteNothing)
         {true, "45.9", "45.1", 0, {}},
         // The limits compare whole numbers too: 850.9 is 850.
         {false, "850.9", "0", 0, {}},
+        // An empty end is refused, not written as 0.
+        {false, "100", "", 0, {"Error|Values Can Not Be Null！"}},
+        {true, "", "0", 0, {"Error|Values Can Not Be Null！"}},
     };
     for (const Case& c : cases) {
         UseSensorType(Pt100(c.rangeMin));
