@@ -19,6 +19,8 @@
 #include "ConfigDlg.h"
 #include "DebugDlg.h"
 #include "ModelSelectDlg.h"
+#include "MonitorDlg.h"
+#include "MyMoniValueDlgST.h"
 #include "SettingDlg.h"
 #include "PlaceholderPage.h"
 #include "SplashDlg.h"
@@ -280,6 +282,22 @@ void CTesselDlg::RunStationSetup(const StationSetup& setup)
         if (!m_udpAssistant->IsRunning())
             m_udpAssistant->ToggleRemoteControl();
     }
+    if (!setup.monitorValues.isEmpty())
+        WatchOnMonitor(setup.monitorValues);
+}
+
+void CTesselDlg::WatchOnMonitor(const QStringList& keys)
+{
+    MyMoniValueDlgST* page = m_monitorPage ? m_monitorPage->CurrentPage() : nullptr;
+    if (!page) {
+        qCWarning(lcApp) << "no monitor page to watch values on: the release mode shows no monitor page, the model "
+                            "has none, or communication has not been started";
+        return;
+    }
+    SwitchPage(PageIndex(QStringLiteral("MonitorDlg")));
+    const QStringList unknown = page->TickVariables(keys);
+    if (!unknown.isEmpty())
+        qCWarning(lcApp).noquote() << "the monitor page has no read-back values" << unknown.join(QStringLiteral(", "));
 }
 
 QWidget* CTesselDlg::CreatePage(const QString& className)
@@ -303,6 +321,10 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     if (className == QLatin1String("DebugDlg")) {
         m_debugPage = new DebugDlg(m_deviceManager.get(), m_tab);
         return m_debugPage;
+    }
+    if (className == QLatin1String("MonitorDlg")) {
+        m_monitorPage = new MonitorDlg(m_deviceManager.get(), m_tab);
+        return m_monitorPage;
     }
     if (className == QLatin1String("AutoSetDlg")) {
         m_autoSetPage = new CAutoSetDlg(*this, m_tab);

@@ -22,6 +22,7 @@ class SettingDlg;
 class CMyTabCtrl;
 class CUdpLink;
 class ModelSelectDlg;
+class MonitorDlg;
 
 // The main window: a tab strip of function pages built from the frame file for the
 // release mode, locked on model selection and help until communication starts. It is
@@ -46,6 +47,7 @@ public:
     ConfigDlg* ConfigPage() const { return m_configPage; }
     SettingDlg* SettingPage() const { return m_settingPage; }
     DebugDlg* DebugPage() const { return m_debugPage; }
+    MonitorDlg* MonitorPage() const { return m_monitorPage; }
     AutoAssistantDlg* Assistant() const { return m_assistant; }
     AutoAssisUdpDlg* UdpAssistant() const { return m_udpAssistant; }
 
@@ -91,6 +93,8 @@ private:
     void HandWorkspacesToModelSelection();
     void SizeTabs();
     void OnHelpKey();
+    // Shows the monitor page with these read-back values ticked (StationSetup::monitorValues).
+    void WatchOnMonitor(const QStringList& keys);
 
     std::unique_ptr<CCommManager> m_deviceManager;
     std::unique_ptr<CCommManager> m_meterManager;
@@ -101,6 +105,7 @@ private:
     ConfigDlg* m_configPage = nullptr;
     SettingDlg* m_settingPage = nullptr;
     DebugDlg* m_debugPage = nullptr;
+    MonitorDlg* m_monitorPage = nullptr;
     CAutoSetDlg* m_autoSetPage = nullptr;
     AutoAssistantDlg* m_assistant = nullptr;
     AutoAssisUdpDlg* m_udpAssistant = nullptr;

@@ -4,6 +4,7 @@
 #include "ConfigPageBindings.h"
 #include "DebugPageTable.h"
 #include "ModelSelectDlg.h"
+#include "MonitorPageTable.h"
 #include "ProtocolTable.h"
 
 namespace {
@@ -43,8 +44,6 @@ QStringList CalculatorNames()
 
 } // namespace
 
-// The monitor workspace has no pages yet, so typeDlgMonitorOutput selects nothing by any
-// name.
 BindingVocabulary ProgramBindingVocabulary()
 {
     BindingVocabulary vocabulary;
@@ -53,6 +52,7 @@ BindingVocabulary ProgramBindingVocabulary()
     vocabulary.selecting.append({&V::typeDlgSetCalibrate, PageNames(CalibrationPageBindings())});
     vocabulary.selecting.append({&V::typeDlgDebugGetPara, PageNames(ReadBackPageBindings())});
     vocabulary.selecting.append({&V::typeDlgDebugCalculator, CalculatorNames()});
+    vocabulary.selecting.append({&V::typeDlgMonitorOutput, PageNames(MonitorPageBindings())});
     vocabulary.selecting.append({&V::typeFeature, ModelSelectDlg::FeatureNames()});
     vocabulary.protocols = DeviceProtocolNames();
     return vocabulary;

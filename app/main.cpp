@@ -76,6 +76,12 @@ int main(int argc, char** argv)
         QStringLiteral("Open the UDP remote-control console and start the remote control, as \"udp程控\" and "
                        "\"开始udp程控\" do, so that the test station can drive the program at once."));
     parser.addOption(udpConsole);
+    const QCommandLineOption monitor(
+        QStringLiteral("monitor"),
+        QStringLiteral("After --start, show the monitor page and tick the read-back values named by KEYS (their keys, "
+                       "comma-separated, e.g. GetValuePVCH1,GetValueOutCH1), which it then reads once a second."),
+        QStringLiteral("KEYS"));
+    parser.addOption(monitor);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -99,5 +105,6 @@ int main(int argc, char** argv)
     }
 
     CTesselApp app;
-    return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole)});
+    return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole),
+                                parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts)});
 }

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // Calibration values are decimal numbers; the digits-only kind takes a decimal point too.
@@ -140,6 +142,24 @@ void CMySettingDlgST::HighlightVariables(VariablesInfo& variables, bool on)
         variable->Highlight(on);
 }
 
+QStringList CMySettingDlgST::TickVariables(const QStringList& keys)
+{
+    QStringList unknown;
+    for (const QString& key : keys) {
+        const auto found = std::find_if(variablesInfo.variables.cbegin(), variablesInfo.variables.cend(),
+                                        [&key](const CConfigObjProcess* variable) { return variable->keyName == key; });
+        if (found == variablesInfo.variables.cend()) {
+            unknown << key;
+            continue;
+        }
+        CConfigObjProcess& variable = **found;
+        if (variable.labelCheck)
+            variable.labelCheck->setChecked(true);
+        variable.EnableObj(true);
+    }
+    return unknown;
+}
+
 bool CMySettingDlgST::UploadVariables()
 {
     for (CConfigObjProcess* variable : std::as_const(variablesInfo.variables)) {
@@ -148,6 +168,7 @@ bool CMySettingDlgST::UploadVariables()
             continue;
         }
         if (variable->Upload(manager)) {
+            qCDebug(lcParams).noquote() << "read back" << variable->keyName << "=" << variable->valueText;
             variable->ValueToScreen();
             variable->Highlight(true);
             continue;

@@ -5,6 +5,7 @@
 #include "VariablesInfo.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,6 +50,9 @@ public:
     virtual void EnablePoints(PointsInfo& points, bool enable);
     virtual void EnableVariables(VariablesInfo& variables, bool enable);
     virtual void HighlightVariables(VariablesInfo& variables, bool on);
+    // Ticks (and so enables) the read-back values of these keys, as the user would; the keys
+    // the page has no read-back value for come back.
+    QStringList TickVariables(const QStringList& keys);
     // One polling pass over the read-back values; always true.
     virtual bool UploadVariables();
     virtual void UploadVariablesAgain();

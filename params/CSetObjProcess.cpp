@@ -37,14 +37,20 @@ bool CSetObjProcess::ScreenToValue()
     return true;
 }
 
+bool CSetObjProcess::CheckPresent() const
+{
+    if (!valueText.isEmpty())
+        return true;
+    ShowMessage(MessageOwner(),
+                IsEnglish() ? QStringLiteral("Values Can Not Be Null！") : captionChinese + QStringLiteral("值不得为空！"),
+                QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}
+
 bool CSetObjProcess::CheckCalibration(double max, double min)
 {
-    if (valueText.isEmpty()) {
-        ShowMessage(MessageOwner(),
-                    IsEnglish() ? QStringLiteral("Values Can Not Be Null！") : captionChinese + QStringLiteral("值不得为空！"),
-                    QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
+    if (!CheckPresent())
         return false;
-    }
     const double value = CrtToDouble(valueText);
     // Written as "inside" so that a text reading as NaN counts as out of range.
     if (value >= min && value <= max)

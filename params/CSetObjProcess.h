@@ -51,4 +51,6 @@ public:
 protected:
     // The window that owns this point's message boxes (the main window).
     QWidget* MessageOwner() const;
+    // A value to save: an empty one is refused with a message.
+    bool CheckPresent() const;
 };

@@ -2,6 +2,7 @@
 
 #include "CConfigXmlData.h"
 #include "ConfigSetLoader.h"
+#include "DemoModel.h"
 #include "DeviceEngine.h"
 #include "FrameXmlReader.h"
 #include "MapleFamily.h"
@@ -16,20 +17,6 @@ constexpr int kPort = 1;
 constexpr double kBitsPerByte = 10.0;
 const QString kModel = QStringLiteral("MPL-T11L");
 const QString kSensor = QStringLiteral("K");
-
-bool UseModel(const QString& name)
-{
-    for (const SeriesRecord& series : std::as_const(ConfigData().seriesList)) {
-        for (const ModelRecord& model : series.models) {
-            if (model.modelName == name) {
-                ConfigData().currentModelName = name;
-                ConfigData().currentModel = model.versions.constFirst();
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // A type K thermocouple isolator set to 0 to 1000 °C.
 std::unique_ptr<DeviceEngine> TypeKIsolator()
@@ -62,7 +49,7 @@ bool MapleRig::Connect(const QString& demoFolder)
         return false;
     }
     const SerialPortTypeRecord* port = nullptr;
-    if (!UseModel(kModel) || !(port = FindSerialPortType(ConfigData().currentModel.seiralPortType))) {
+    if (!UseDemoModel(kModel) || !(port = FindSerialPortType(ConfigData().currentModel.seiralPortType))) {
         std::printf("the demo has no model %s with a serial port type\n", qPrintable(kModel));
         return false;
     }

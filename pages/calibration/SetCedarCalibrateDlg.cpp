@@ -22,7 +22,6 @@ constexpr int kMaster3VReading = 170;
 constexpr int kAlarmCode = 164;
 constexpr int kDiagnosisCode = 166;
 constexpr int kDiagnosisSwitch = 98;
-constexpr int kThermocoupleResistance = 130;
 
 constexpr double kConverterVolts = 2.5 / 4096;
 constexpr double k12VDivider = 9.5;
@@ -131,32 +130,11 @@ bool SetCedarCalibrateDlg::CObjCaliDiagnoseOpen::SaveValue(CCommManager* manager
 
 // ---- Read-back values ----
 
-bool SetCedarCalibrateDlg::CObjGetValueDiagnosis::Upload(CCommManager* manager)
-{
-    quint16 code = 0;
-    if (!manager->ReadCedarWord(kDiagnosisCode, CedarCommand::kReadWord, code))
-        return false;
-    valueText = DiagnosisText(code);
-    return true;
-}
+SetCedarCalibrateDlg::CObjGetValueDiagnosis::CObjGetValueDiagnosis() : CedarStateReadBack(kDiagnosisCode, &DiagnosisText) {}
 
-bool SetCedarCalibrateDlg::CObjGetValueAlarm::Upload(CCommManager* manager)
+SetCedarCalibrateDlg::CObjGetValueAlarm::CObjGetValueAlarm()
+    : CedarStateReadBack(kAlarmCode, [](uint16_t code) { return AlarmText(code, AlarmTable::Calibration); })
 {
-    quint16 code = 0;
-    if (!manager->ReadCedarWord(kAlarmCode, CedarCommand::kReadWord, code))
-        return false;
-    valueText = AlarmText(code, AlarmTable::Calibration);
-    return true;
-}
-
-bool SetCedarCalibrateDlg::CObjGetValueRtd::Upload(CCommManager* manager)
-{
-    if (InputType() == kRtd)
-        return CedarFloatReadBack::Upload(manager);
-    if (InputType() == kThermocouple)
-        return UploadFrom(manager, kThermocoupleResistance);
-    valueText.clear();
-    return true;
 }
 
 // ---- The page ----

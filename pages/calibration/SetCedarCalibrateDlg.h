@@ -6,11 +6,12 @@
 #include "CedarFloatPoint.h"
 #include "CedarFloatReadBack.h"
 #include "CedarOutputPoint.h"
+#include "CedarResistanceReadBack.h"
+#include "CedarStateReadBack.h"
 #include "CedarCommands.h"
 
 #include <QString>
 
-class CObjEditProcess;
 class QComboBox;
 
 // Calibration page of the safety temperature transmitters (Cedar): input coefficients, the
@@ -125,14 +126,14 @@ public:
         CObjGetValueCH2AD() : CedarCodeReadBack(120, 125) {}
     };
 
-    class CObjGetValueDiagnosis : public CObjEditProcess {
+    class CObjGetValueDiagnosis : public CedarStateReadBack {
     public:
-        bool Upload(CCommManager* manager) override;
+        CObjGetValueDiagnosis();
     };
 
-    class CObjGetValueAlarm : public CObjEditProcess {
+    class CObjGetValueAlarm : public CedarStateReadBack {
     public:
-        bool Upload(CCommManager* manager) override;
+        CObjGetValueAlarm();
     };
 
     class CObjGetValuePV : public CedarFloatReadBack {
@@ -140,13 +141,7 @@ public:
         CObjGetValuePV() : CedarFloatReadBack(134) {}
     };
 
-    // The sensor resistance: where the device keeps it depends on the input type; other
-    // input types have none and show nothing.
-    class CObjGetValueRtd : public CedarFloatReadBack {
-    public:
-        CObjGetValueRtd() : CedarFloatReadBack(126) {}
-        bool Upload(CCommManager* manager) override;
-    };
+    class CObjGetValueRtd : public CedarResistanceReadBack {};
 
     class CObjGetValueMV : public CedarFloatReadBack {
     public:

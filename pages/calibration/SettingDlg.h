@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CWorkspace.h"
+#include "ModelPageArea.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class CCommManager;
@@ -31,6 +31,5 @@ public:
 
 private:
     CCommManager* m_device;
-    QWidget* m_placeholder;  // the area the page fills
-    QPointer<CMySettingDlgST> m_currentPage;
+    ModelPageArea m_pageArea;
 };

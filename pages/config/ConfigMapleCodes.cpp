@@ -1,36 +1,11 @@
 #include "ConfigMapleCodes.h"
 
 #include "CConfigXmlData.h"
-#include "DeviceWord.h"
 #include "Language.h"
 
 #include <array>
 
 namespace {
-
-// word = (value + shift) x factor, value = word / factor - shift.
-struct RangeScaling {
-    int inputTypeCode;
-    float shift;
-    float factor;
-    const char* format;
-};
-
-constexpr int kAnyOtherCode = -1;
-constexpr std::array kRangeScalings{
-    RangeScaling{136, 150.0f, 100.0f, "%.2f"},
-    RangeScaling{67, 0.0f, 1000.0f, "%.3f"},
-    RangeScaling{kAnyOtherCode, 300.0f, 1.0f, "%.0f"},
-};
-
-const RangeScaling& ScalingOf(int inputTypeCode)
-{
-    for (const RangeScaling& scaling : kRangeScalings) {
-        if (scaling.inputTypeCode == inputTypeCode)
-            return scaling;
-    }
-    return kRangeScalings.back();
-}
 
 // The device code of each damping setting 0..9.
 constexpr std::array kDampingCodes{2, 3, 4, 5, 6, 7, 8, 10, 12, 14};
@@ -58,20 +33,6 @@ constexpr int kDeviceTypeOtherwise = 1;
 GraduationRecord& CurrentGraduation()
 {
     return ConfigData().currentModel.currentGraduationMapleZorv;
-}
-
-int MapleRangeWord(int inputTypeCode, double value)
-{
-    const RangeScaling& scaling = ScalingOf(inputTypeCode);
-    const float scaled = (static_cast<float>(value) + scaling.shift) * scaling.factor;
-    return DeviceWordFromScaled(scaled);
-}
-
-QString MapleRangeText(int inputTypeCode, int word)
-{
-    const RangeScaling& scaling = ScalingOf(inputTypeCode);
-    const float value = static_cast<float>(word) / scaling.factor - scaling.shift;
-    return QString::asprintf(scaling.format, static_cast<double>(value));
 }
 
 int MapleDampingCode(int setting)

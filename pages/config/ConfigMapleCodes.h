@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GraduationChoice.h"
+#include "MapleRange.h"
 
 #include <QString>
 
@@ -11,12 +12,6 @@
 // it and the input page downloads its reference tables. The current model record holds it;
 // the sensor-type upload, the sensor-type combo and an applied parameter file replace it.
 GraduationRecord& CurrentGraduation();
-
-// A measuring-range value as the device word and back, by the graduation's device code:
-// 136 (millivolts) in hundredths from -150, 67 (potentiometer) in thousandths, any other
-// code in whole units from -300. Computed in single precision, as the device firmware does.
-int MapleRangeWord(int inputTypeCode, double value);
-QString MapleRangeText(int inputTypeCode, int word);
 
 // Damping: the settings 0 to 9 have their own device codes, anything else stores 16;
 // a code of no setting reads as "10".

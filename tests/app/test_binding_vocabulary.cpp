@@ -47,7 +47,9 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
         {&V::typeDlgDebugGetPara, "DebugGetPara_Rowan", false},  // a message, no page
         {&V::typeDlgDebugCalculator, "DebugCalculator_Maple_Zorv", true},
         {&V::typeDlgDebugCalculator, "DebugCalculator_Rowan", false},
-        {&V::typeDlgMonitorOutput, "Monitor_Cedar", false},  // no monitor pages yet
+        {&V::typeDlgMonitorOutput, "Monitor_Cedar", true},
+        {&V::typeDlgMonitorOutput, "Monitor_Maple_Zorv", true},
+        {&V::typeDlgMonitorOutput, "SetCalibrate_Cedar", false},
         {&V::typeFeature, "Feature_Maple_Zorv", true},
         {&V::typeFeature, "Feature_Alder", true},
         {&V::typeFeature, "Feature_Rowan", false},
@@ -81,7 +83,7 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
     }
     for (const char* present : {"\"SetCalibrate_Cedar\"", "\"SetCalibrate_Maple_Zorv\"", "\"SetCalibrate_Larch\"",
                                 "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_", "\"SetCalibrate_Alder\"",
-                                "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"", "\"SetCalibrate_Rowan\""}) {
+                                "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"", "\"SetCalibrate_Rowan\"", "\"Monitor_"}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }

@@ -498,16 +498,17 @@ TEST(ModelSelectionInMainWindow, StartShowsTheConfigurationTabOfTheReleaseMode)
         const char* tabs;
         qsizetype workspaces;
         int tabIndex;
+        QStringList messages;  // an end user hears that the model has no monitor page
     };
     const Case cases[] = {
         {"Factory",
          "<T releaseName=\"Factory\" ModelSelectDlg=\"true\" AutoSetDlg=\"true\" ConfigDlg=\"true\" SettingDlg=\"true\" "
          "DebugDlg=\"true\" MonitorDlg=\"true\" AboutDlg=\"true\"/>",
-         5, 2},
+         5, 2, {}},
         {"User",
          "<T releaseName=\"User\" ModelSelectDlg=\"true\" ConfigDlg=\"true\" SettingDlg=\"true\" MonitorDlg=\"true\" "
          "AboutDlg=\"true\"/>",
-         3, 1},
+         3, 1, {"Info|The Monitor Function Of Current Selected Type is Unavailable"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.release);
@@ -531,7 +532,7 @@ TEST(ModelSelectionInMainWindow, StartShowsTheConfigurationTabOfTheReleaseMode)
             EXPECT_EQ(dialog.Pages()[c.tabIndex].className, QStringLiteral("ConfigDlg"));
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tessel 测试 : TT-100"));
         }
-        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(messages.Texts(), c.messages);
         qunsetenv("TESSEL_PORT_DIR");
         g_strLanguage.clear();
         g_strRelease.clear();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "MyMoniValueDlgST.h"
+
+class QGridLayout;
+class QPushButton;
+
+// The layout every monitor value page shares: the group "数据监控" with the read-back
+// values and their select-all toggle, and below it the group "校准" with the range points,
+// the progress bar, the button "保存校准值" and the status line. A family page fills the
+// groups from its tables (CMySettingDlgST::PointRow, ReadBackRow), then calls
+// InitialiseSelections.
+class MonitorValuePage : public MyMoniValueDlgST {
+    Q_OBJECT
+public:
+    QPushButton* saveButton = nullptr;
+    QPushButton* selectVariablesButton = nullptr;
+
+protected:
+    // Captions in English where the page has English ones and the language is English.
+    MonitorValuePage(CCommManager* manager, QWidget* parent, GraduationRecord ModelVersionRecord::*graduation,
+                     bool englishTexts);
+
+    // The grid the range point rows go into.
+    QGridLayout* PointGrid() const { return m_pointGrid; }
+    // The read-back rows, then the select-all toggle below them.
+    void AddReadBackGroup(std::initializer_list<ReadBackRow> rows, const SelectAllToggle& toggle);
+    // A caption of the page in the page's language.
+    const char* Caption(const char* english, const char* chinese) const;
+
+private:
+    QWidget* BuildRangeGroup();
+
+    QGridLayout* m_readBackGrid = nullptr;
+    QGridLayout* m_pointGrid = nullptr;
+};
