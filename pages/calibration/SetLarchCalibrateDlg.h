@@ -85,32 +85,32 @@ public:
 
     class CObjGetValueAlarm : public LarchReadBack {
     public:
-        CObjGetValueAlarm() : LarchReadBack(LarchReadBacks::Quantity::Alarm) {}
+        CObjGetValueAlarm() : LarchReadBack(LarchReadBacks::Quantity::Alarm, AlarmTable::Calibration) {}
     };
 
     class CObjGetValuePV : public LarchReadBack {
     public:
-        CObjGetValuePV() : LarchReadBack(LarchReadBacks::Quantity::PrimaryValue) {}
+        CObjGetValuePV() : LarchReadBack(LarchReadBacks::Quantity::PrimaryValue, AlarmTable::Calibration) {}
     };
 
     class CObjGetValueRtd : public LarchReadBack {
     public:
-        CObjGetValueRtd() : LarchReadBack(LarchReadBacks::Quantity::Resistance) {}
+        CObjGetValueRtd() : LarchReadBack(LarchReadBacks::Quantity::Resistance, AlarmTable::Calibration) {}
     };
 
     class CObjGetValueMV : public LarchReadBack {
     public:
-        CObjGetValueMV() : LarchReadBack(LarchReadBacks::Quantity::Millivolts) {}
+        CObjGetValueMV() : LarchReadBack(LarchReadBacks::Quantity::Millivolts, AlarmTable::Calibration) {}
     };
 
     class CObjGetValueCJC : public LarchReadBack {
     public:
-        CObjGetValueCJC() : LarchReadBack(LarchReadBacks::Quantity::ColdJunction) {}
+        CObjGetValueCJC() : LarchReadBack(LarchReadBacks::Quantity::ColdJunction, AlarmTable::Calibration) {}
     };
 
     class CObjGetValueOut : public LarchReadBack {
     public:
-        CObjGetValueOut() : LarchReadBack(LarchReadBacks::Quantity::Output) {}
+        CObjGetValueOut() : LarchReadBack(LarchReadBacks::Quantity::Output, AlarmTable::Calibration) {}
     };
 
     CObjCaliRtd caliRtd;

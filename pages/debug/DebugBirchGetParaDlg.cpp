@@ -1,6 +1,6 @@
 #include "DebugBirchGetParaDlg.h"
 
-#include "CConfigXmlData.h"
+#include "BirchChannels.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,13 +36,6 @@ constexpr ChannelPoints kChannels[] = {
 };
 static_assert(std::size(kChannels) == DebugBirchGetParaDlg::kMaxChannels);
 
-struct ChannelLayout {
-    const char* numOfCH;
-    int channels;
-};
-
-const ChannelLayout kLayouts[] = {{"一进四出", 4}, {"一进三出", 3}, {"一进两出", 2}};
-
 } // namespace
 
 void DebugBirchGetParaDlg::BirchReadBack::SetSignals(const SignalPlaces& places, QComboBox* combo)
@@ -67,21 +60,12 @@ bool DebugBirchGetParaDlg::BirchReadBack::IsVoltage() const
     return m_signalCombo && m_signalCombo->currentIndex() == 1;
 }
 
-int DebugBirchGetParaDlg::ChannelCount(const QString& numOfCH)
-{
-    for (const ChannelLayout& layout : kLayouts) {
-        if (numOfCH == QString::fromUtf8(layout.numOfCH))
-            return layout.channels;
-    }
-    return 1;
-}
-
 DebugBirchGetParaDlg::DebugBirchGetParaDlg(CCommManager* manager, QWidget* parent)
     : CMyDebugGetParaDlgST(manager, parent)
 {
     inputCombo = AddSignalGroup(QStringLiteral("输入"),
                                 {{&input20mA, "输入20mA标定值上传", {{"输入20mA", 284}, {"输入10V", 288}, kCode}}});
-    const int channels = ChannelCount(ConfigData().currentModel.SBirch.numOfCH);
+    const int channels = CurrentBirchOutputChannels();
     for (int i = 0; i < channels; ++i) {
         const ChannelPoints& channel = kChannels[i];
         channelCombos[i] = AddSignalGroup(QString::fromUtf8(channel.title), {

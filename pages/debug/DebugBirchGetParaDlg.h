@@ -48,9 +48,6 @@ public:
         QComboBox* m_signalCombo = nullptr;  // its group's; item 0 is the current
     };
 
-    // The channels of a model: "一进四出" 4, "一进三出" 3, "一进两出" 2, any other 1.
-    static int ChannelCount(const QString& numOfCH);
-
     BirchReadBack input20mA;
     std::array<BirchReadBack, kMaxChannels> output4mA;
     std::array<BirchReadBack, kMaxChannels> output20mA;

@@ -38,16 +38,6 @@ bool MonitLarchValueDlg::LarchRangePoint::Calibrate(CCommManager* manager)
     return CedarRangePoint::Calibrate(manager);
 }
 
-bool MonitLarchValueDlg::LarchReadBack::Upload(CCommManager* manager)
-{
-    QString unit = unitCtrl ? unitCtrl->text() : QString();
-    if (!LarchReadBacks::Upload(*manager, m_quantity, AlarmTable::Monitor, valueText, unit))
-        return false;
-    if (unitCtrl)
-        unitCtrl->setText(unit);
-    return true;
-}
-
 MonitLarchValueDlg::MonitLarchValueDlg(CCommManager* manager, QWidget* parent)
     : TransmitterMonitorPage(manager, parent, &ModelVersionRecord::currentGraduationCedar, false)
 {

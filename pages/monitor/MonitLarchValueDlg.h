@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CedarRangePoint.h"
+#include "LarchReadBack.h"
 #include "LarchReadBacks.h"
 #include "TransmitterMonitorPage.h"
 
@@ -43,45 +44,40 @@ public:
 
     // ---- Read-back values ----
 
-    // A quantity the device reports, read as the Larch pages read it; where its unit
-    // follows the device, the unit label shows the unit reported.
-    class LarchReadBack : public CObjEditProcess {
+    // A quantity the device reports, with the monitor's alarm texts.
+    class MonitorReadBack : public LarchReadBack {
     public:
-        explicit LarchReadBack(LarchReadBacks::Quantity quantity) : m_quantity(quantity) {}
-        bool Upload(CCommManager* manager) override;
-
-    private:
-        LarchReadBacks::Quantity m_quantity;
+        explicit MonitorReadBack(LarchReadBacks::Quantity quantity) : LarchReadBack(quantity, AlarmTable::Monitor) {}
     };
 
-    class CObjGetValueAlarm : public LarchReadBack {
+    class CObjGetValueAlarm : public MonitorReadBack {
     public:
-        CObjGetValueAlarm() : LarchReadBack(LarchReadBacks::Quantity::Alarm) {}
+        CObjGetValueAlarm() : MonitorReadBack(LarchReadBacks::Quantity::Alarm) {}
     };
 
-    class CObjGetValuePV : public LarchReadBack {
+    class CObjGetValuePV : public MonitorReadBack {
     public:
-        CObjGetValuePV() : LarchReadBack(LarchReadBacks::Quantity::PrimaryValue) {}
+        CObjGetValuePV() : MonitorReadBack(LarchReadBacks::Quantity::PrimaryValue) {}
     };
 
-    class CObjGetValueRtd : public LarchReadBack {
+    class CObjGetValueRtd : public MonitorReadBack {
     public:
-        CObjGetValueRtd() : LarchReadBack(LarchReadBacks::Quantity::Resistance) {}
+        CObjGetValueRtd() : MonitorReadBack(LarchReadBacks::Quantity::Resistance) {}
     };
 
-    class CObjGetValueMV : public LarchReadBack {
+    class CObjGetValueMV : public MonitorReadBack {
     public:
-        CObjGetValueMV() : LarchReadBack(LarchReadBacks::Quantity::Millivolts) {}
+        CObjGetValueMV() : MonitorReadBack(LarchReadBacks::Quantity::Millivolts) {}
     };
 
-    class CObjGetValueCJC : public LarchReadBack {
+    class CObjGetValueCJC : public MonitorReadBack {
     public:
-        CObjGetValueCJC() : LarchReadBack(LarchReadBacks::Quantity::ColdJunction) {}
+        CObjGetValueCJC() : MonitorReadBack(LarchReadBacks::Quantity::ColdJunction) {}
     };
 
-    class CObjGetValueOut : public LarchReadBack {
+    class CObjGetValueOut : public MonitorReadBack {
     public:
-        CObjGetValueOut() : LarchReadBack(LarchReadBacks::Quantity::Output) {}
+        CObjGetValueOut() : MonitorReadBack(LarchReadBacks::Quantity::Output) {}
     };
 
     CObjCaliTemUpper caliTemUpper;

@@ -60,8 +60,8 @@ TEST(ProgramBindingVocabulary, ANameSelectsWhatItsTableResolvesItTo)
     EXPECT_EQ(vocabulary.protocols, (QStringList{"COMforRegular", "COMforCedar", "COMforModbusVesk", "COMforHART"}));
 }
 
-// The demo installation binds a model of every family, so its check lists every page this
-// build does not have, and nothing else.
+// The demo installation binds a model of every family, so its check lists every binding that
+// selects no page (the Rowan debug names, which get the unavailable message), and nothing else.
 TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAndNothingElse)
 {
     QTemporaryDir dir;
@@ -78,12 +78,13 @@ TEST(ProgramBindingVocabulary, TheCheckOfTheDemoReportsThePagesThisBuildLacksAnd
             EXPECT_TRUE(problem.endsWith(QStringLiteral(" selects no page"))) << problem.toStdString();
         }
     }
-    for (const char* lacking : {"typeDlgMonitorOutput \"Monitor_Cedar\" selects no page"}) {
+    for (const char* lacking : {"typeDlgDebugGetPara \"DebugGetPara_Rowan\" selects no page",
+                                "typeDlgDebugCalculator \"DebugCalculator_Rowan\" selects no page"}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(lacking))) << lacking << "\n" << text.toStdString();
     }
     for (const char* present : {"\"SetCalibrate_Cedar\"", "\"SetCalibrate_Maple_Zorv\"", "\"SetCalibrate_Larch\"",
                                 "\"Input_Maple_Zorv\"", "\"OutputInfo_Larch\"", "\"Feature_", "\"SetCalibrate_Alder\"",
-                                "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"", "\"SetCalibrate_Rowan\"", "\"Monitor_"}) {
+                                "\"InputInfo_Alder\"", "\"InputInfo_Rowan\"", "\"SetCalibrate_Rowan\"", "\"Monitor_", "\"DebugGetPara_Maple"}) {
         EXPECT_FALSE(problems.join(QLatin1Char('\n')).contains(QString::fromLatin1(present))) << present;
     }
 }

@@ -79,7 +79,9 @@ TEST(RowanRuns, FactoryStationConfiguresAndCalibrates)
     EXPECT_FLOAT_EQ(DeviceFloat(*isolator, 100), 19.998f);
     EXPECT_FLOAT_EQ(DeviceFloat(*isolator, 40), 20.01f);
     EXPECT_TRUE(NothingPending(*isolator));
-    EXPECT_EQ(MessagesOf(station.run), QString());
+    EXPECT_EQ(MessagesOf(station.run).trimmed().toStdString(),
+              "Info\tThe Debug Function Of Current Selected Type is Unavailable\tOk\tOk")
+        << "a Rowan model has no debug pages, and says so at its start";
 }
 
 // A technician with the end user's program: upload, change a limit and the Modbus settings,
@@ -109,7 +111,8 @@ TEST(RowanRuns, UserConfiguresAllThreePages)
     messages.QueueAnswers({MsgAnswer::Yes});
     workspace->DownloadButton()->click();
     EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Download Complete!"));
-    EXPECT_EQ(messages.Texts(), (QStringList{"Info|Please confirm the downloaded data, and choose whether data go into effect",
+    EXPECT_EQ(messages.Texts(), (QStringList{"Info|The Monitor Function Of Current Selected Type is Unavailable",
+                                             "Info|Please confirm the downloaded data, and choose whether data go into effect",
                                              "Info|Data write effective！"}));
 
     EXPECT_EQ(DeviceValue(*isolator, 16, 4), 3000000001u);

@@ -22,15 +22,15 @@ TEST(WholeProgram, ShowsItsWindowWithTheFrameFilesTitle)
     EXPECT_FALSE(QFile::exists(run.MessageLog())) << "no message expected at start-up";
 }
 
-// The demo binds pages of every family, so until this build has them all its check lists
-// the pages it lacks; it reads every file.
+// The demo binds pages of every family; its check lists the bindings that select no page
+// (Rowan's debug names, answered with the unavailable message) and reads every file.
 TEST(WholeProgram, CheckConfigReportsThePagesTheDemoLacksAndABrokenCopy)
 {
     ProgramRun run;
     ASSERT_TRUE(run.Ready());
     QByteArray output;
     EXPECT_EQ(run.RunToEnd({QStringLiteral("--check-config"), run.Dir()}, 30000, &output), 1) << output.toStdString();
-    EXPECT_TRUE(output.contains("typeDlgSetCalibrate \"SetCalibrate_Alder\" selects no page")) << output.toStdString();
+    EXPECT_TRUE(output.contains("typeDlgDebugGetPara \"DebugGetPara_Rowan\" selects no page")) << output.toStdString();
     EXPECT_FALSE(output.contains("NOT READ")) << output.toStdString();
 
     QFile models(run.Dir() + QStringLiteral("/ConfigFile/ConfigXML/ModelXml.xml"));

@@ -5,7 +5,7 @@
 bool LarchReadBack::Upload(CCommManager* manager)
 {
     QString unit = unitCtrl ? unitCtrl->text() : QString();
-    if (!LarchReadBacks::Upload(*manager, m_quantity, AlarmTable::Calibration, valueText, unit))
+    if (!LarchReadBacks::Upload(*manager, m_quantity, m_alarms, valueText, unit))
         return false;
     if (unitCtrl)
         unitCtrl->setText(unit);
