@@ -1,20 +1,35 @@
 #pragma once
 
+#include "MonitorRecorder.h"
 #include "MyMoniValueDlgST.h"
+#include "TrendSeriesStore.h"
 
 class QGridLayout;
 class QPushButton;
+class TrendChart;
 
 // The layout every monitor value page shares: the group "数据监控" with the read-back
 // values and their select-all toggle, and below it the group "校准" with the range points,
 // the progress bar, the button "保存校准值" and the status line. A family page fills the
 // groups from its tables (CMySettingDlgST::PointRow, ReadBackRow), then calls
-// InitialiseSelections.
+// InitialiseSelections. Under the read-back values, "Trend" shows the ticked values of
+// the last minutes as a live chart, and "Record..." writes every polling pass to a CSV file.
 class MonitorValuePage : public MyMoniValueDlgST {
     Q_OBJECT
 public:
     QPushButton* saveButton = nullptr;
     QPushButton* selectVariablesButton = nullptr;
+    QPushButton* trendButton = nullptr;
+    QPushButton* recordButton = nullptr;
+    TrendChart* trendChart = nullptr;
+
+    // A polling pass, then its ticked values into the trend and the recording.
+    bool UploadVariables() override;
+    // "Record..." / "Stop": asks for the file and starts recording the ticked values, or
+    // ends the recording.
+    void OnRecord();
+    const TrendSeriesStore& Trend() const { return m_trend; }
+    const MonitorRecorder& Recorder() const { return m_recorder; }
 
 protected:
     // Captions in English where the page has English ones and the language is English.
@@ -30,6 +45,14 @@ protected:
 
 private:
     QWidget* BuildRangeGroup();
+    QLayout* BuildTrendBar();
+    QList<CConfigObjProcess*> TickedVariables() const;
+    MonitorPass PassOf(const QList<CConfigObjProcess*>& ticked) const;
+    void StartRecording();
+    void StopRecording();
+
+    TrendSeriesStore m_trend;
+    MonitorRecorder m_recorder;
 
     QGridLayout* m_readBackGrid = nullptr;
     QGridLayout* m_pointGrid = nullptr;

@@ -1,0 +1,74 @@
+#include "MonitorRecorder.h"
+
+#include "Language.h"
+
+bool MonitorRecorder::Start(const QString& path, const Device& device, const QList<Column>& columns)
+{
+    Stop();
+    m_error.clear();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    m_device = device;
+    m_columns = columns;
+    QStringList header{Tr("Time", "时间"), Tr("Model", "型号"), Tr("Device number", "设备编号")};
+    for (const Column& column : columns)
+        header << (column.unit.isEmpty() ? column.caption : column.caption + " (" + column.unit + ")");
+    if (m_file.write("\xEF\xBB\xBF") != 3 || !WriteLine(header)) {
+        m_error = m_file.errorString();
+        m_file.close();
+        return false;
+    }
+    return true;
+}
+
+bool MonitorRecorder::Write(const MonitorPass& pass)
+{
+    if (!m_file.isOpen())
+        return false;
+    // The local time with its offset: readable next to the bench's clock, and unambiguous
+    // across a change to or from summer time.
+    const QDateTime local = pass.time.toLocalTime();
+    QStringList row{local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs), m_device.model,
+                    m_device.number};
+    for (const Column& column : std::as_const(m_columns)) {
+        QString text;
+        for (const MonitorReading& reading : pass.readings) {
+            if (reading.key == column.key)
+                text = reading.text;
+        }
+        row << text;
+    }
+    if (WriteLine(row))
+        return true;
+    m_error = m_file.errorString();
+    m_file.close();
+    return false;
+}
+
+void MonitorRecorder::Stop()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+bool MonitorRecorder::WriteLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << Field(field);
+    const QByteArray line = (quoted.join(',') + "\r\n").toUtf8();
+    // One write and one flush per row: the row reaches the operating system whole.
+    return m_file.write(line) == line.size() && m_file.flush();
+}
+
+QString MonitorRecorder::Field(const QString& text)
+{
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
+        return text;
+    QString escaped = text;
+    escaped.replace('"', QStringLiteral("\"\""));
+    return '"' + escaped + '"';
+}
