@@ -28,11 +28,10 @@ bool MonitorRecorder::Write(const MonitorPass& pass)
 {
     if (!m_file.isOpen())
         return false;
-    // The local time with its offset: readable next to the bench's clock, and unambiguous
-    // across a change to or from summer time.
-    const QDateTime local = pass.time.toLocalTime();
-    QStringList row{local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs), m_device.model,
-                    m_device.number};
+    // The pass's (local) time with its offset: readable next to the bench's clock, and
+    // unambiguous across a change to or from summer time.
+    const QDateTime time = pass.time.toOffsetFromUtc(pass.time.offsetFromUtc());
+    QStringList row{time.toString(Qt::ISODateWithMs), m_device.model, m_device.number};
     for (const Column& column : std::as_const(m_columns)) {
         QString text;
         for (const MonitorReading& reading : pass.readings) {

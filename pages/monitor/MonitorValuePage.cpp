@@ -96,7 +96,7 @@ bool MonitorValuePage::UploadVariables()
         return true;
     const MonitorPass pass = PassOf(ticked);
     m_trend.Add(pass);
-    if (trendChart->isVisible())
+    if (trendButton->isChecked())
         trendChart->Show(m_trend);
     if (m_recorder.IsRecording() && !m_recorder.Write(pass)) {
         qCWarning(lcMonitor).noquote() << "recording stopped:" << m_recorder.ErrorText();
