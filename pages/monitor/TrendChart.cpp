@@ -56,12 +56,10 @@ void TrendChart::ShowSeries(const TrendSeriesStore::Series& series, double windo
     QList<QLineSeries*>& lines = LinesOf(series.key, std::max<qsizetype>(1, segments.size()));
     const QString name = series.unit.isEmpty() ? series.caption : series.caption + " (" + series.unit + ")";
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        lines[i]->setName(name);
-        lines[i]->setColor(lines.front()->color());
+        // Only what changed: every setter makes the chart lay itself out again.
+        if (lines[i]->name() != name)
+            lines[i]->setName(name);
         lines[i]->replace(i < segments.size() ? segments[i] : QList<QPointF>{});
-        // One legend entry per value, however often its line is broken.
-        for (QLegendMarker* marker : chart()->legend()->markers(lines[i]))
-            marker->setVisible(i == 0);
     }
     for (const QList<QPointF>& segment : segments) {
         for (const QPointF& point : segment) {
@@ -79,6 +77,12 @@ QList<QLineSeries*>& TrendChart::LinesOf(const QString& key, int count)
         chart()->addSeries(line);
         line->attachAxis(m_timeAxis);
         line->attachAxis(m_valueAxis);
+        // The pieces of a broken line share its colour and its one legend entry.
+        if (!lines.isEmpty()) {
+            line->setColor(lines.front()->color());
+            for (QLegendMarker* marker : chart()->legend()->markers(line))
+                marker->setVisible(false);
+        }
         lines << line;
     }
     while (lines.size() > count) {

@@ -15,8 +15,9 @@ class QValueAxis;
 class TrendChart : public QChartView {
     Q_OBJECT
 public:
-    // Points drawn per series over the whole window, about one per pixel of a wide chart.
-    static constexpr int kMaxPointsPerSeries = 1200;
+    // Points drawn per series over the whole window: a low and a high per slot of about two
+    // pixels of a wide chart.
+    static constexpr int kMaxPointsPerSeries = 600;
 
     explicit TrendChart(QWidget* parent = nullptr);
 
