@@ -20,6 +20,7 @@
 #include "DebugDlg.h"
 #include "ModelSelectDlg.h"
 #include "MonitorDlg.h"
+#include "MonitorValuePage.h"
 #include "MyMoniValueDlgST.h"
 #include "SettingDlg.h"
 #include "PlaceholderPage.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QThread>
 #include <QTimer>
@@ -283,10 +285,10 @@ void CTesselDlg::RunStationSetup(const StationSetup& setup)
             m_udpAssistant->ToggleRemoteControl();
     }
     if (!setup.monitorValues.isEmpty())
-        WatchOnMonitor(setup.monitorValues);
+        WatchOnMonitor(setup.monitorValues, setup.monitorTrend);
 }
 
-void CTesselDlg::WatchOnMonitor(const QStringList& keys)
+void CTesselDlg::WatchOnMonitor(const QStringList& keys, bool trend)
 {
     MyMoniValueDlgST* page = m_monitorPage ? m_monitorPage->CurrentPage() : nullptr;
     if (!page) {
@@ -298,6 +300,8 @@ void CTesselDlg::WatchOnMonitor(const QStringList& keys)
     const QStringList unknown = page->TickVariables(keys);
     if (!unknown.isEmpty())
         qCWarning(lcApp).noquote() << "the monitor page has no read-back values" << unknown.join(QStringLiteral(", "));
+    if (auto* valuePage = qobject_cast<MonitorValuePage*>(page); valuePage && trend)
+        valuePage->trendButton->setChecked(true);
 }
 
 QWidget* CTesselDlg::CreatePage(const QString& className)

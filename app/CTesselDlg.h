@@ -93,8 +93,9 @@ private:
     void HandWorkspacesToModelSelection();
     void SizeTabs();
     void OnHelpKey();
-    // Shows the monitor page with these read-back values ticked (StationSetup::monitorValues).
-    void WatchOnMonitor(const QStringList& keys);
+    // Shows the monitor page with these read-back values ticked (StationSetup::monitorValues),
+    // and their live trend when `trend`.
+    void WatchOnMonitor(const QStringList& keys, bool trend);
 
     std::unique_ptr<CCommManager> m_deviceManager;
     std::unique_ptr<CCommManager> m_meterManager;

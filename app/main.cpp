@@ -82,6 +82,9 @@ int main(int argc, char** argv)
                        "comma-separated, e.g. GetValuePVCH1,GetValueOutCH1), which it then reads once a second."),
         QStringLiteral("KEYS"));
     parser.addOption(monitor);
+    const QCommandLineOption trend(QStringLiteral("trend"),
+                                   QStringLiteral("With --monitor, also show the live trend of the ticked values."));
+    parser.addOption(trend);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -106,5 +109,5 @@ int main(int argc, char** argv)
 
     CTesselApp app;
     return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole),
-                                parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts)});
+                                parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts), parser.isSet(trend)});
 }
