@@ -48,6 +48,7 @@ void TrendChart::Show(const TrendSeriesStore& store)
     }
     const double margin = std::max((high - low) * 0.05, 0.5);
     m_valueAxis->setRange(low - margin, high + margin);
+    m_valueAxis->applyNiceNumbers();  // round tick values a technician can read off
 }
 
 void TrendChart::ShowSeries(const TrendSeriesStore::Series& series, double windowSeconds, double& low, double& high)
