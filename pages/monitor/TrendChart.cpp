@@ -46,9 +46,16 @@ void TrendChart::Show(const TrendSeriesStore& store)
         low = 0;
         high = 1;
     }
+    // Round tick values a technician can read off, changed only when the values leave the
+    // axis or shrink to a small part of it: a new axis range lays every line out again.
     const double margin = std::max((high - low) * 0.05, 0.5);
-    m_valueAxis->setRange(low - margin, high + margin);
-    m_valueAxis->applyNiceNumbers();  // round tick values a technician can read off
+    const double wantedLow = low - margin;
+    const double wantedHigh = high + margin;
+    if (wantedLow < m_valueAxis->min() || wantedHigh > m_valueAxis->max() ||
+        wantedHigh - wantedLow < (m_valueAxis->max() - m_valueAxis->min()) / 4) {
+        m_valueAxis->setRange(wantedLow, wantedHigh);
+        m_valueAxis->applyNiceNumbers();
+    }
 }
 
 void TrendChart::ShowSeries(const TrendSeriesStore::Series& series, double windowSeconds, double& low, double& high)
