@@ -10,4 +10,5 @@ struct StationSetup {
     bool meterTest = false;           // the multimeter pane's communication test
     bool udpConsole = false;          // open the UDP console and start the remote control
     QStringList monitorValues;        // read-back values ticked on the monitor page, which is shown
+    bool fastReplies = false;         // fast reply detection for this run, whatever the user's setting
 };
