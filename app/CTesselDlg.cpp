@@ -29,6 +29,7 @@
 #include "CUdpLink.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -266,6 +267,8 @@ int CTesselDlg::PageIndex(const QString& className) const
 
 void CTesselDlg::RunStationSetup(const StationSetup& setup)
 {
+    if (setup.fastReplies && m_modelSelectPage)
+        m_modelSelectPage->UseFastRepliesForThisRun();
     if (setup.startCommunication)
         StartCommunication();
     if (setup.meterTest) {
@@ -312,6 +315,10 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     }
     if (className == QLatin1String("ModelSelectDlg")) {
         m_modelSelectPage = new ModelSelectDlg(*m_deviceManager, m_tab);
+        // The multimeter's replies are detected the same way as the device's.
+        m_meterManager->SetFastReplies(m_modelSelectPage->FastRepliesBox()->isChecked());
+        connect(m_modelSelectPage, &ModelSelectDlg::fastRepliesChanged, m_meterManager.get(),
+                &CCommManager::SetFastReplies);
         return m_modelSelectPage;
     }
     if (className == QLatin1String("ConfigDlg")) {

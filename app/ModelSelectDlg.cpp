@@ -6,11 +6,13 @@
 #include "CMyTabCtrl.h"
 #include "CWorkspace.h"
 #include "DeviceOperation.h"
+#include "FastReplySetting.h"
 #include "FrameXmlReader.h"
 #include "Language.h"
 #include "LocalEntryFile.h"
 #include "MessageSeam.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -83,6 +85,10 @@ void ModelSelectDlg::CreateControls()
     m_startButton = new QPushButton(this);
     m_startButton->setObjectName(QStringLiteral("startButton"));
     m_startButton->setDefault(true);
+    m_fastRepliesBox = new QCheckBox(this);
+    m_fastRepliesBox->setObjectName(QStringLiteral("fastRepliesBox"));
+    m_fastRepliesBox->setChecked(FastReplySetting::Stored());
+    m_deviceManager.SetFastReplies(m_fastRepliesBox->isChecked());
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_seriesHeading, 0, 0, 1, 2);
@@ -102,12 +108,14 @@ void ModelSelectDlg::CreateControls()
     }
     grid->addWidget(m_portLabel, 3, 0);
     grid->addWidget(m_portCombo, 3, 1);
+    grid->addWidget(m_fastRepliesBox, 3, 2, 1, 2);
     grid->addWidget(m_startButton, 3, 6, 1, 2);
     grid->setRowStretch(1, 1);
 
     connect(m_seriesList, &QListWidget::currentRowChanged, this, &ModelSelectDlg::OnSeriesChanged);
     connect(m_modelList, &QListWidget::currentRowChanged, this, &ModelSelectDlg::OnModelChanged);
     connect(m_startButton, &QPushButton::clicked, this, &ModelSelectDlg::StartCommunication);
+    connect(m_fastRepliesBox, &QCheckBox::toggled, this, &ModelSelectDlg::OnFastRepliesToggled);
     // Another model or port, or a start, would close the port under a running operation.
     DeviceOperation::DisableWhileBusy(this);
 }
@@ -121,6 +129,22 @@ void ModelSelectDlg::SetTexts()
     m_modelHeading->setText(Tr("Model", "型号"));
     m_portLabel->setText(Tr("Port", "串口"));
     m_startButton->setText(Tr("Start Config", "进入组态"));
+    m_fastRepliesBox->setText(Tr("Fast reply detection", "快速应答检测"));
+}
+
+void ModelSelectDlg::OnFastRepliesToggled(bool on)
+{
+    if (m_rememberFastReplies)
+        FastReplySetting::Store(on);
+    m_deviceManager.SetFastReplies(on);
+    emit fastRepliesChanged(on);
+}
+
+void ModelSelectDlg::UseFastRepliesForThisRun()
+{
+    m_rememberFastReplies = false;
+    m_fastRepliesBox->setChecked(true);
+    m_rememberFastReplies = true;
 }
 
 // Preselects the series and model the user chose last (the later of two equal names, or

@@ -15,6 +15,7 @@
 class CCommManager;
 class CMyTabCtrl;
 class CWorkspace;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,12 @@ public:
     QListWidget* ModelList() const { return m_modelList; }
     QComboBox* PortCombo() const { return m_portCombo; }
     QPushButton* StartButton() const { return m_startButton; }
+    // "Fast reply detection", beside the port: ticked as the user left it; ticking or
+    // clearing it is remembered for the user and applies to the device manager at once.
+    QCheckBox* FastRepliesBox() const { return m_fastRepliesBox; }
+    // Turns fast reply detection on for this run only (the command line's --fast-replies),
+    // leaving the user's remembered choice as it is.
+    void UseFastRepliesForThisRun();
     // Baud rate, data bits, parity and stop bits as shown.
     QStringList PortSettingTexts() const;
 
@@ -62,6 +69,8 @@ public:
 signals:
     // Communication has started and the configuration page is shown.
     void communicationStarted();
+    // Fast reply detection was turned on or off (for the other managers of the program).
+    void fastRepliesChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,6 +92,7 @@ private:
     void OnSeriesChanged(int index);
     void OnModelChanged(int index);
     void FillModelList(const SeriesRecord& series, int selected);
+    void OnFastRepliesToggled(bool on);
     void RefreshPortSettings();
     void ShowPortSettings(const SerialPortTypeRecord* settings);
     void ListPorts();
@@ -114,6 +124,8 @@ private:
     QLabel* m_portLabel = nullptr;
     QComboBox* m_portCombo = nullptr;
     QPushButton* m_startButton = nullptr;
+    QCheckBox* m_fastRepliesBox = nullptr;
+    bool m_rememberFastReplies = true;
 
     QList<CWorkspace*> m_workspaces;
     CTypeFeature* m_feature = nullptr;

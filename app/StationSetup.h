@@ -11,4 +11,5 @@ struct StationSetup {
     bool udpConsole = false;          // open the UDP console and start the remote control
     QStringList monitorValues;        // read-back values ticked on the monitor page, which is shown
     bool monitorTrend = false;        // and their live trend shown there
+    bool fastReplies = false;         // fast reply detection for this run, whatever the user's setting
 };

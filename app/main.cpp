@@ -85,6 +85,12 @@ int main(int argc, char** argv)
     const QCommandLineOption trend(QStringLiteral("trend"),
                                    QStringLiteral("With --monitor, also show the live trend of the ticked values."));
     parser.addOption(trend);
+    const QCommandLineOption fastReplies(
+        QStringLiteral("fast-replies"),
+        QStringLiteral("Fast reply detection for this run (as the \"Fast reply detection\" box beside the port, which "
+                       "is left as the user set it): a reply is taken as soon as it is complete and valid instead of "
+                       "after 30 ms of silence."));
+    parser.addOption(fastReplies);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -109,5 +115,6 @@ int main(int argc, char** argv)
 
     CTesselApp app;
     return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole),
-                                parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts), parser.isSet(trend)});
+                                parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts), parser.isSet(trend),
+                                parser.isSet(fastReplies)});
 }

@@ -3,11 +3,14 @@
 // parameter of the three pages uploaded, then every parameter and the type K reference
 // tables downloaded. n transactions cannot take less than n x (wire time of 14 bytes +
 // 30 ms); the ratio to that floor is what the pages, the communication manager and the
-// event loop add.
+// event loop add. With fast reply detection the 30 ms go; the ratio to the wire time alone
+// shows what is left, and the last line compares the two downloads (goal: fast at most half).
 //
-//   bench_maple [folder holding the demo's ConfigFile, default: demo]
+//   bench_maple [--fast-replies] [folder holding the demo's ConfigFile, default: demo]
+//   (both reply detections unless --fast-replies asks for the fast one only)
 
 #include "MapleRig.h"
+#include "ReplyModes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,19 +21,21 @@
 
 namespace {
 
-// Runs one phase and prints its figures; false when the phase failed.
-bool Measure(MapleRig& rig, const char* name, const std::function<bool()>& phase)
+// Runs one phase and prints its figures; false when the phase failed. ms: how long it took.
+bool Measure(MapleRig& rig, const QByteArray& name, const std::function<bool()>& phase, double& ms)
 {
     const int before = rig.Requests();
     QElapsedTimer clock;
     clock.start();
     const bool ok = phase();
-    const double ms = clock.nsecsElapsed() / 1e6;
+    ms = clock.nsecsElapsed() / 1e6;
     const int transactions = rig.Requests() - before;
     const double floorMs = rig.FloorMs(transactions);
-    std::printf("%-42s %4d transactions  %8.0f ms  floor %8.0f ms  (%.2f ms wire + %.0f ms each)  ratio %.3f%s\n", name,
-                transactions, ms, floorMs, rig.TransactionWireMs(), MapleRig::kSilenceMs,
-                transactions ? ms / floorMs : 0.0, ok ? "" : "  FAILED");
+    const double wireMs = transactions * rig.TransactionWireMs();
+    std::printf("%-58s %4d transactions  %8.0f ms  floor %8.0f ms  (%.2f ms wire + %.0f ms each)  ratio %.3f, "
+                "to wire %.3f%s\n",
+                name.constData(), transactions, ms, floorMs, rig.TransactionWireMs(), MapleRig::kSilenceMs,
+                transactions ? ms / floorMs : 0.0, transactions ? ms / wireMs : 0.0, ok ? "" : "  FAILED");
     return ok;
 }
 
@@ -43,12 +48,25 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
 
+    QStringList arguments = app.arguments();
+    const std::vector<bool> modes = ReplyModes(arguments);
     MapleRig rig;
-    if (!rig.Connect(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo")))
+    if (!rig.Connect(arguments.value(1, QStringLiteral("demo"))))
         return 1;
     std::printf("%s\n", qPrintable(rig.Description()));
-    if (!Measure(rig, "upload, three pages", [&] { return rig.Upload(); }))
-        return 1;
-    const QByteArray downloadName = QStringLiteral("download, three pages + %1 table words").arg(rig.TableWords()).toUtf8();
-    return Measure(rig, downloadName.constData(), [&] { return rig.Download(); }) ? 0 : 1;
+    std::vector<double> downloadMs;
+    for (bool fastReplies : modes) {
+        rig.SetFastReplies(fastReplies);
+        const QString mode = QString::fromLatin1(ReplyModeName(fastReplies));
+        double ms = 0;
+        if (!Measure(rig, QStringLiteral("%1: upload, three pages").arg(mode).toUtf8(), [&] { return rig.Upload(); }, ms))
+            return 1;
+        const QString download = QStringLiteral("%1: download, three pages + %2 table words").arg(mode).arg(rig.TableWords());
+        if (!Measure(rig, download.toUtf8(), [&] { return rig.Download(); }, ms))
+            return 1;
+        downloadMs.push_back(ms);
+    }
+    if (downloadMs.size() == 2)
+        std::printf("download with fast replies / by silence: %.3f (goal: at most 0.5)\n", downloadMs[1] / downloadMs[0]);
+    return 0;
 }

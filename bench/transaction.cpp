@@ -2,8 +2,11 @@
 // one: it answers only after the request's wire time and sends its reply at the baud rate
 // (10 bits a byte). A transaction cannot be shorter than request + reply wire time + the
 // 30 ms of silence that ends the reply; the ratio to that floor is the manager's overhead.
+// With fast reply detection the silence goes: the ratio to the wire time alone shows what
+// is left (goal at 9600 baud: at most 1.3).
 //
-//   bench_transaction [transactions per case, default 50]
+//   bench_transaction [--fast-replies] [transactions per case, default 50]
+//   (both reply detections unless --fast-replies asks for the fast one only)
 
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
@@ -13,6 +16,7 @@
 #include "DeviceEngine.h"
 #include "RegularFrame.h"
 #include "RegularPersonality.h"
+#include "ReplyModes.h"
 #include "SimulatedLine.h"
 
 #include <QCoreApplication>
@@ -37,7 +41,7 @@ struct Case {
     std::function<bool(CCommManager&)> transaction;
 };
 
-void Run(const Case& c, int baud, int count, const QString& folder)
+void Run(const Case& c, int baud, bool fastReplies, int count, const QString& folder)
 {
     auto engine = std::make_unique<DeviceEngine>(c.personality());
     c.fill(engine->Memory());
@@ -47,6 +51,7 @@ void Run(const Case& c, int baud, int count, const QString& folder)
         std::printf("cannot open the simulated port: %s\n", qPrintable(line.ErrorString()));
         return;
     }
+    manager.SetFastReplies(fastReplies);
     c.transaction(manager);  // warm-up
     QElapsedTimer clock;
     clock.start();
@@ -57,9 +62,10 @@ void Run(const Case& c, int baud, int count, const QString& folder)
     const double byteMs = 10'000.0 / baud;
     const double frameMs = c.frameSize * byteMs;
     const double wireMs = 2 * frameMs;
-    std::printf("%-18s %6d baud  %4d x  mean %7.2f ms  wire %6.2f ms (request %5.2f, reply %5.2f)  "
-                "ratio %.3f  failures %d\n",
-                c.name, baud, count, meanMs, wireMs, frameMs, frameMs, meanMs / (wireMs + kSilenceMs), failures);
+    std::printf("%-18s %6d baud  %-12s %4d x  mean %7.2f ms  wire %6.2f ms (request %5.2f, reply %5.2f)  "
+                "ratio to wire + silence %.3f, to wire %.3f  failures %d\n",
+                c.name, baud, ReplyModeName(fastReplies), count, meanMs, wireMs, frameMs, frameMs,
+                meanMs / (wireMs + kSilenceMs), meanMs / wireMs, failures);
     manager.ClosePort();
 }
 
@@ -69,7 +75,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
-    const int count = argc > 1 ? std::max(1, CrtToLong(QString::fromLocal8Bit(argv[1]))) : 50;
+    QStringList arguments = app.arguments();
+    const std::vector<bool> modes = ReplyModes(arguments);
+    const int count = arguments.size() > 1 ? std::max(1, CrtToLong(arguments[1])) : 50;
 
     QTemporaryDir folder;
     qputenv("TESSEL_PORT_DIR", folder.path().toLocal8Bit());
@@ -83,10 +91,14 @@ int main(int argc, char** argv)
          [](RegisterMemory& memory) { memory.Write(52, 4, 0x3F800000); },
          [](CCommManager& m) { float value = 0; return m.ReadCedarFloat(52, 32, value) && value == 1.0f; }},
     };
-    std::printf("goal: ratio measured / (wire time + %d ms) below 1.10\n", kSilenceMs);
+    std::printf("goal: by silence, ratio measured / (wire time + %d ms) below 1.10; with fast replies, ratio to the "
+                "wire time at 9600 baud at most 1.30\n",
+                kSilenceMs);
     for (int baud : {9600, 115200}) {
-        for (const Case& c : cases)
-            Run(c, baud, count, folder.path());
+        for (const Case& c : cases) {
+            for (bool fastReplies : modes)
+                Run(c, baud, fastReplies, count, folder.path());
+        }
     }
     return 0;
 }

@@ -164,6 +164,7 @@ bool CCommManager::Transact(const QString& protocol)
     m_rxBuffer.clear();
     m_replyByteLimit = longestReply + kReplyOverrunMargin;
     m_replyCut = false;
+    m_protocol = entry;
     m_waiting = true;
     LogFrame("tx", LinkName(), frame);
     m_port.QueueWrite(frame);
@@ -200,8 +201,31 @@ void CCommManager::OnPortRxChar(quint8 byte, unsigned portNumber)
     m_rxBuffer.append(static_cast<char>(byte));
     if (m_rxBuffer.size() > m_replyByteLimit)
         CutReply("more bytes than any reply has");
+    else if (m_fastReplies && TakeCompleteReply())
+        EndWait();
     else
         m_replyTimer.start(m_timing.silenceMs);
+}
+
+bool CCommManager::TakeCompleteReply()
+{
+    if (!m_protocol->complete)
+        return false;
+    // The reply may follow bytes that belong to no reply of this request: the tail of the
+    // previous reply, sent after that one was already accepted and only read once this
+    // request was on its way. The parser would stumble on them, so they are dropped; the
+    // shortest tail that completes is the reply itself.
+    for (qsizetype start = m_rxBuffer.size() - 1; start >= 0; --start) {
+        const QByteArray tail = QByteArray::fromRawData(m_rxBuffer.constData() + start, m_rxBuffer.size() - start);
+        if (!m_protocol->complete(*this, tail))
+            continue;
+        if (start > 0) {
+            LogFrame("stale", LinkName(), m_rxBuffer.left(start));
+            m_rxBuffer.remove(0, start);
+        }
+        return true;
+    }
+    return false;
 }
 
 void CCommManager::OnPortTxDone(unsigned portNumber)

@@ -17,6 +17,7 @@
 class QEventLoop;
 class QWidget;
 struct CommRetryPolicy;
+struct ProtocolEntry;
 
 // When a reply is complete: silenceMs after its last byte, or noReplyMs after the request
 // was written when nothing comes at all.
@@ -88,6 +89,13 @@ public:
     bool SendModbusNoReply(int slave, int function, int reg, quint16 value);
     bool QueryMeter(const QString& command, QString& reply);
 
+    // Fast reply detection (off unless set): a wait ends as soon as the received bytes end
+    // in a reply the transaction's parser accepts, instead of at the silence after them.
+    // Bytes that follow such a reply are dropped like any outside a transaction, and so
+    // are bytes in front of it (they reach the line after the next request was written).
+    void SetFastReplies(bool on) { m_fastReplies = on; }
+    bool FastReplies() const { return m_fastReplies; }
+
     bool IsBusy() const { return m_busy; }
     bool IsWaiting() const { return m_waiting; }
     const QByteArray& RxBuffer() const { return m_rxBuffer; }
@@ -123,6 +131,7 @@ private:
     bool Recover(const CommRetryPolicy& policy);
     void WaitForReply();
     void EndWait();
+    bool TakeCompleteReply();
     void CutReply(const char* why);
     int ReplyDeadlineMs(int frameBytes) const;
     PortIdentity CurrentIdentity() const;
@@ -141,6 +150,8 @@ private:
     bool m_replyCut = false;
     qsizetype m_replyByteLimit = 0;
     bool m_busy = false;
+    bool m_fastReplies = false;
+    const ProtocolEntry* m_protocol = nullptr; // of the transaction being waited for
     const ReplyTiming m_timing;
     QTimer m_replyTimer;    // silence after the last byte, or no reply at all
     QTimer m_deadlineTimer; // the longest a reply can take

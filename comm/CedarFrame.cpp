@@ -97,3 +97,9 @@ bool ParseCedarFrame(const QByteArray& bytes, const CedarRequest& request, Cedar
     }
     return false;
 }
+
+bool IsCompleteCedarReply(const QByteArray& bytes, const CedarRequest& request)
+{
+    CedarReply reply;
+    return ParseCedarFrame(bytes, request, reply);
+}

@@ -45,3 +45,7 @@ QByteArray BuildCedarFrame(const CedarRequest& request, CedarFraming framing = {
 // (commands 11, 21, 31) must echo command, address and data; every reply must echo the
 // command.
 bool ParseCedarFrame(const QByteArray& bytes, const CedarRequest& request, CedarReply& reply);
+
+// True as soon as the received bytes hold the reply ParseCedarFrame accepts: 20 bytes
+// whose complements and CRC check and which answer the request.
+bool IsCompleteCedarReply(const QByteArray& bytes, const CedarRequest& request);

@@ -47,6 +47,12 @@ bool ParseMeterReply(const QByteArray& bytes, QString& reading)
     return true;
 }
 
+bool IsCompleteMeterReply(const QByteArray& bytes)
+{
+    QString reading;
+    return bytes.endsWith('\r') && ParseMeterReply(bytes, reading);
+}
+
 double MeterReadingValue(const QString& reading)
 {
     const QString text = reading.trimmed();

@@ -17,6 +17,9 @@ QByteArray BuildMeterFrame(const QByteArray& command);
 // reading; reading is emptied first in every case.
 bool ParseMeterReply(const QByteArray& bytes, QString& reading);
 
+// True when the received bytes end a line (CR) and ParseMeterReply finds the reading in them.
+bool IsCompleteMeterReply(const QByteArray& bytes);
+
 // The value of a reading: the mantissa's first digit and five decimals times ten to the
 // exponent. The sign of the reading is not used, so the value is never negative.
 double MeterReadingValue(const QString& reading);

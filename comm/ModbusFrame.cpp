@@ -72,3 +72,9 @@ int LongestModbusReply(const ModbusRequest& request)
         return kWriteReplySize;
     return std::min(2 * request.countLow + kReadReplyOverhead, kModbusLongestFrame);
 }
+
+bool IsCompleteModbusReply(const QByteArray& bytes, const ModbusRequest& request)
+{
+    ModbusReply reply;
+    return bytes.size() == LongestModbusReply(request) && ParseModbusFrame(bytes, request, reply);
+}

@@ -49,3 +49,8 @@ bool ParseModbusFrame(const QByteArray& bytes, const ModbusRequest& request, Mod
 // The longest reply ParseModbusFrame accepts to this request (as the function of the
 // request says: a read or a write), never more than kModbusLongestFrame.
 int LongestModbusReply(const ModbusRequest& request);
+
+// True when the received bytes are exactly as long as the reply the request implies and
+// ParseModbusFrame accepts them. Only at that length: a shorter run of bytes may end in a
+// good CRC by chance.
+bool IsCompleteModbusReply(const QByteArray& bytes, const ModbusRequest& request);

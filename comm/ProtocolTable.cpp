@@ -60,14 +60,34 @@ int LongestModbusReplyTo(const CCommManager& manager)
     return LongestModbusReply(manager.modbusRequest);
 }
 
+bool RegularComplete(const CCommManager& manager, const QByteArray& received)
+{
+    return IsCompleteRegularReply(received, manager.regRequest);
+}
+
+bool CedarComplete(const CCommManager& manager, const QByteArray& received)
+{
+    return IsCompleteCedarReply(received, manager.cedarRequest);
+}
+
+bool ModbusComplete(const CCommManager& manager, const QByteArray& received)
+{
+    return IsCompleteModbusReply(received, manager.modbusRequest);
+}
+
+bool MeterComplete(const CCommManager&, const QByteArray& received)
+{
+    return IsCompleteMeterReply(received);
+}
+
 // Both multimeters answer ":fetch?" with the same reading format.
 constexpr std::array<ProtocolEntry, 6> kProtocols = {{
-    {"COMforRegular", BuildRegular, ParseRegular, kRegularFrameSize, nullptr},
-    {"COMforCedar", BuildCedar, ParseCedar, kCedarFrameSize, nullptr},
-    {"COMforModbusVesk", BuildModbus, ParseModbus, kModbusLongestFrame, LongestModbusReplyTo},
-    {"COMforHART", nullptr, nullptr, 0, nullptr},
-    {"COMforKeithley2000", BuildMeter, ParseMeter, kLongestMeterReply, nullptr},
-    {"COMforFluck8845", BuildMeter, ParseMeter, kLongestMeterReply, nullptr},
+    {"COMforRegular", BuildRegular, ParseRegular, kRegularFrameSize, nullptr, RegularComplete},
+    {"COMforCedar", BuildCedar, ParseCedar, kCedarFrameSize, nullptr, CedarComplete},
+    {"COMforModbusVesk", BuildModbus, ParseModbus, kModbusLongestFrame, LongestModbusReplyTo, ModbusComplete},
+    {"COMforHART", nullptr, nullptr, 0, nullptr, nullptr},
+    {"COMforKeithley2000", BuildMeter, ParseMeter, kLongestMeterReply, nullptr, MeterComplete},
+    {"COMforFluck8845", BuildMeter, ParseMeter, kLongestMeterReply, nullptr, MeterComplete},
 }};
 
 } // namespace

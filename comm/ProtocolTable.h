@@ -21,6 +21,10 @@ struct ProtocolEntry {
     // Where the request decides how long its reply is: the longest reply to the request in
     // the manager's request fields (at most longestReply); nullptr where it is fixed.
     int (*longestReplyTo)(const CCommManager& manager);
+    // Whether the bytes received so far already form a reply the parser accepts to the
+    // manager's current request: with fast reply detection on, the wait ends there instead
+    // of at the silence after the last byte.
+    bool (*complete)(const CCommManager& manager, const QByteArray& received);
 };
 
 // Bytes beyond the longest reply that a wait still takes: line noise before a reply, which

@@ -31,3 +31,9 @@ bool ParseRegularFrame(const QByteArray& bytes, const RegularRequest& request, R
     }
     return false;
 }
+
+bool IsCompleteRegularReply(const QByteArray& bytes, const RegularRequest& request)
+{
+    RegularReply reply;
+    return ParseRegularFrame(bytes, request, reply);
+}

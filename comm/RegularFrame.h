@@ -29,3 +29,7 @@ QByteArray BuildRegularFrame(const RegularRequest& request);
 // ignored) and accepts it when it echoes the request's command. Address and data of the
 // reply are not compared with the request.
 bool ParseRegularFrame(const QByteArray& bytes, const RegularRequest& request, RegularReply& reply);
+
+// True as soon as the received bytes hold the reply ParseRegularFrame accepts: a 7-byte
+// frame with the request's command.
+bool IsCompleteRegularReply(const QByteArray& bytes, const RegularRequest& request);

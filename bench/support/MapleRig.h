@@ -38,6 +38,8 @@ public:
     // Every parameter of the three pages to the device, then the reference tables.
     bool Download();
 
+    void SetFastReplies(bool on) { m_manager.SetFastReplies(on); }
+
     // Requests the device has taken since it was plugged in.
     int Requests();
     int BaudRate() const { return m_baudRate; }

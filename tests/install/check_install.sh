@@ -42,7 +42,7 @@ fi
 
 tessel="$root/usr/bin/tessel"
 if help="$(headless "$tessel" --help 2>&1)"; then
-  for option in --check-config --demo-copy --start --meter-test --udp-console; do
+  for option in --check-config --demo-copy --start --meter-test --udp-console --fast-replies; do
     grep -q -- "$option" <<<"$help" || fail "tessel --help does not list $option"
   done
 else
