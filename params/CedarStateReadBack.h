@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObjEditProcess.h"
+#include "CedarCodes.h"
 
 #include <cstdint>
 
@@ -9,8 +10,17 @@
 class CedarStateReadBack : public CObjEditProcess {
 public:
     using Decoder = QString (*)(uint16_t code);
+    struct State {
+        int address;
+        Decoder decode;
+    };
 
-    CedarStateReadBack(int address, Decoder decode) : m_address(address), m_decode(decode) {}
+    // The two states a Cedar transmitter reports: its diagnosis, and its alarm in the texts
+    // of the workspace that shows it.
+    static State Diagnosis();
+    static State Alarm(AlarmTable table);
+
+    explicit CedarStateReadBack(State state) : m_address(state.address), m_decode(state.decode) {}
 
     bool Upload(CCommManager* manager) override;
 

@@ -19,8 +19,6 @@ constexpr int kChannel1Code = 116;
 constexpr int kChannel2Code = 120;
 constexpr int kMaster12VReading = 168;
 constexpr int kMaster3VReading = 170;
-constexpr int kAlarmCode = 164;
-constexpr int kDiagnosisCode = 166;
 constexpr int kDiagnosisSwitch = 98;
 
 constexpr double kConverterVolts = 2.5 / 4096;
@@ -130,10 +128,10 @@ bool SetCedarCalibrateDlg::CObjCaliDiagnoseOpen::SaveValue(CCommManager* manager
 
 // ---- Read-back values ----
 
-SetCedarCalibrateDlg::CObjGetValueDiagnosis::CObjGetValueDiagnosis() : CedarStateReadBack(kDiagnosisCode, &DiagnosisText) {}
+SetCedarCalibrateDlg::CObjGetValueDiagnosis::CObjGetValueDiagnosis() : CedarStateReadBack(Diagnosis()) {}
 
 SetCedarCalibrateDlg::CObjGetValueAlarm::CObjGetValueAlarm()
-    : CedarStateReadBack(kAlarmCode, [](uint16_t code) { return AlarmText(code, AlarmTable::Calibration); })
+    : CedarStateReadBack(Alarm(AlarmTable::Calibration))
 {
 }
 

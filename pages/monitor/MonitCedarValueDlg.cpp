@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kAlarmCode = 164;
-constexpr int kDiagnosisCode = 166;
-
 using SelectAllToggle = CMySettingDlgST::SelectAllToggle;
 using ToggleGroup = CMySettingDlgST::ToggleGroup;
 
@@ -19,10 +16,10 @@ const SelectAllToggle kSelectVariables{ToggleGroup::Variables, &MonitCedarValueD
 
 bool MonitCedarValueDlg::s_selectAllVariables = false;
 
-MonitCedarValueDlg::CObjGetValueDiagnosis::CObjGetValueDiagnosis() : CedarStateReadBack(kDiagnosisCode, &DiagnosisText) {}
+MonitCedarValueDlg::CObjGetValueDiagnosis::CObjGetValueDiagnosis() : CedarStateReadBack(Diagnosis()) {}
 
 MonitCedarValueDlg::CObjGetValueAlarm::CObjGetValueAlarm()
-    : CedarStateReadBack(kAlarmCode, [](uint16_t code) { return AlarmText(code, AlarmTable::Monitor); })
+    : CedarStateReadBack(Alarm(AlarmTable::Monitor))
 {
 }
 

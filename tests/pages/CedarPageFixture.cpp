@@ -5,6 +5,7 @@
 #include "CMyDlgST.h"
 #include "CMyProgressCtrl.h"
 #include "ConfigSetLoader.h"
+#include "DemoInstallation.h"
 #include "DeviceEngine.h"
 #include "Language.h"
 #include "LarchFamily.h"
@@ -25,20 +26,6 @@ template <class Family>
 std::unique_ptr<DeviceFamily> Make()
 {
     return std::make_unique<Family>();
-}
-
-bool SelectModel(const QString& name)
-{
-    for (const SeriesRecord& series : ConfigData().seriesList) {
-        for (const ModelRecord& model : series.models) {
-            if (model.modelName == name) {
-                ConfigData().currentModelName = name;
-                ConfigData().currentModel = model.versions.first();
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -91,7 +78,7 @@ void CedarPageFixture::Start(Family family, const QString& release, const QStrin
     manager.ClosePort();
     line.reset();
     const FamilySetting setting = SettingOf(family);
-    ASSERT_TRUE(SelectModel(QString::fromUtf8(setting.model)));
+    ASSERT_TRUE(SelectLoadedModel(QString::fromUtf8(setting.model)));
     g_strRelease = release;
     const SCedarBlock& cedar = ConfigData().currentModel.SCedar;
     const ReleaseMode mode =

@@ -91,16 +91,8 @@ void DebugPageFixture::Plug(Protocol protocol, std::unique_ptr<DeviceFamily> fam
 
 void DebugPageFixture::UseDemoModel(const QString& modelName)
 {
-    for (const SeriesRecord& series : std::as_const(ConfigData().seriesList)) {
-        for (const ModelRecord& model : series.models) {
-            if (model.modelName == modelName) {
-                ConfigData().currentModelName = modelName;
-                ConfigData().currentModel = model.versions.constFirst();
-                return;
-            }
-        }
-    }
-    ADD_FAILURE() << "no demo model " << modelName.toStdString();
+    if (!SelectLoadedModel(modelName))
+        ADD_FAILURE() << "no demo model " << modelName.toStdString();
 }
 
 void DebugPageFixture::SetCell(uint16_t address, uint16_t value)

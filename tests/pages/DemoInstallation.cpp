@@ -16,3 +16,17 @@ const CConfigXmlData& DemoInstallation()
     }();
     return demo;
 }
+
+bool SelectLoadedModel(const QString& modelName)
+{
+    for (const SeriesRecord& series : std::as_const(ConfigData().seriesList)) {
+        for (const ModelRecord& model : series.models) {
+            if (model.modelName == modelName) {
+                ConfigData().currentModelName = modelName;
+                ConfigData().currentModel = model.versions.constFirst();
+                return true;
+            }
+        }
+    }
+    return false;
+}

@@ -49,16 +49,8 @@ void MaplePageFixture::TearDown()
 
 void MaplePageFixture::UseModel(const QString& modelName)
 {
-    for (const SeriesRecord& series : std::as_const(ConfigData().seriesList)) {
-        for (const ModelRecord& model : series.models) {
-            if (model.modelName == modelName) {
-                ConfigData().currentModelName = modelName;
-                ConfigData().currentModel = model.versions.constFirst();
-                return;
-            }
-        }
-    }
-    ADD_FAILURE() << "no demo model " << modelName.toStdString();
+    if (!SelectLoadedModel(modelName))
+        ADD_FAILURE() << "no demo model " << modelName.toStdString();
 }
 
 uint16_t MaplePageFixture::Cell(uint16_t address)
