@@ -5,12 +5,15 @@
 #include "CMyDlgST.h"
 #include "CMyProgressCtrl.h"
 #include "CMyTabCtrl.h"
+#include "ConfigCompareDlg.h"
+#include "ConfigComparison.h"
 #include "ConfigPagesLog.h"
 #include "DeviceOperation.h"
 #include "FileDialogSeam.h"
 #include "GraduationOfFile.h"
 #include "Language.h"
 #include "MessageSeam.h"
+#include "ModelParameterFile.h"
 #include "ParameterFile.h"
 
 #include <QCoreApplication>
@@ -120,6 +123,12 @@ void ConfigDlg::CreateControls()
     // values and ticks the running one works on.
     for (QPushButton* button : {m_upload, m_download, m_save, m_open, m_select, m_default})
         DeviceOperation::DisableWhileBusy(button);
+
+    // Compare, beside Download: the device's values of the ticked parameters.
+    m_compare = new QPushButton(this);
+    buttons->insertWidget(buttons->indexOf(m_download) + 1, m_compare);
+    connect(m_compare, &QPushButton::clicked, this, &ConfigDlg::OnCompare);
+    DeviceOperation::DisableWhileBusy(m_compare);
 }
 
 void ConfigDlg::SetCaptions()
@@ -129,6 +138,7 @@ void ConfigDlg::SetCaptions()
     m_upload->setText(Tr("Upload", "上传参数"));
     m_download->setText(Tr("Download", "下载参数"));
     m_default->setText(Tr("Default", "缺省参数"));
+    m_compare->setText(Tr("Compare", "比较"));
     m_title->setText(Tr("Instrument Parameters", "仪表参数概略"));
     m_status->setText(Tr("Please Upload Instrument Parameters", "请上传仪表参数"));
     UpdateSelectCaption();
@@ -156,8 +166,7 @@ bool ConfigDlg::BuildPages()
         return false;
     const ModelVersionRecord& model = ConfigData().currentModel;
     m_default->setVisible(OffersDefaultParameters(model));
-    for (QString ModelVersionRecord::*position : kPagePositions)
-        CreatePage(position);
+    m_pages = CreatePages(m_pageArea);
     for (CMyDlgST* page : std::as_const(m_pages)) {
         AddTreeBranch(*page);
         page->pageInfo.pageTreeItem->setExpanded(true);
@@ -171,15 +180,19 @@ bool ConfigDlg::BuildPages()
     return true;
 }
 
-void ConfigDlg::CreatePage(QString ModelVersionRecord::*modelString)
+QList<CMyDlgST*> ConfigDlg::CreatePages(QWidget* parent) const
 {
-    const ConfigPageFactory create = FindConfigPage(m_bindings, modelString, ConfigData().currentModel.*modelString);
-    if (!create)
-        return;
-    CMyDlgST* page = create(m_device, m_pageArea);
-    // Hidden before it joins the page area, which would otherwise show it by itself.
-    page->hide();
-    m_pages.append(page);
+    QList<CMyDlgST*> pages;
+    for (QString ModelVersionRecord::*position : kPagePositions) {
+        const ConfigPageFactory create = FindConfigPage(m_bindings, position, ConfigData().currentModel.*position);
+        if (!create)
+            continue;
+        CMyDlgST* page = create(m_device, parent);
+        // Hidden before it joins the page area, which would otherwise show it by itself.
+        page->hide();
+        pages.append(page);
+    }
+    return pages;
 }
 
 void ConfigDlg::PlacePages()
@@ -383,6 +396,19 @@ void ConfigDlg::OnDownload()
     });
 }
 
+void ConfigDlg::OnCompare()
+{
+    RunAction("configuration compare", [this] {
+        ConfigComparison comparison(m_pages);
+        if (!comparison.ReadDevice([this](QWidget* parent) { return CreatePages(parent); }, this, m_progress,
+                                   [this](const QString& text) { SetStatus(text); }))
+            return;
+        if (!m_compareWindow)
+            m_compareWindow = new ConfigCompareDlg(this, m_status, [this](const ParameterFileRecord& file) { AssignParameters(file); });
+        m_compareWindow->ShowComparison(std::move(comparison));
+    });
+}
+
 // The ticks decide what an upload or download walks over: not changed under a running one.
 void ConfigDlg::OnSelectToggle()
 {
@@ -455,19 +481,8 @@ void ConfigDlg::OpenParameterFile()
     if (path.isEmpty())
         return;
     ParameterFileRecord file;
-    if (!ReadParameterFile(path, file)) {
-        ShowMessage(window(),
-                    Tr("Fail To Read Config File！Please Select The Correct File Or Configure By Manual.",
-                       "配置文件读取失败！请正确选择文件或进行手动组态。"),
-                    QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
+    if (!ReadParameterFileOfModel(window(), path, file))
         return;
-    }
-    if (file.modelName != ConfigData().currentModelName) {
-        ShowMessage(window(),
-                    Tr("Current Selected Type Is Different From Config File Type.", "当前所选型号与配置文件型号不同。"),
-                    QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
-        return;
-    }
     // The record that passed the model check is the one applied; the file is not read again.
     AssignParameters(file);
 }

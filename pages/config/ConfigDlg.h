@@ -12,6 +12,7 @@ class CCommManager;
 class CConfigObjProcess;
 class CMyDlgST;
 class CMyProgressCtrl;
+class ConfigCompareDlg;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -70,6 +71,9 @@ public:
     void OnOpen();
     void OnDefault();
     void OnSelectToggle();
+    // Reads the ticked parameters from the device, leaving the pages as they are, and
+    // shows them beside the pages' values in the compare window.
+    void OnCompare();
 
     QPushButton* UploadButton() const { return m_upload; }
     QPushButton* DownloadButton() const { return m_download; }
@@ -77,6 +81,9 @@ public:
     QPushButton* OpenButton() const { return m_open; }
     QPushButton* SelectButton() const { return m_select; }
     QPushButton* DefaultButton() const { return m_default; }
+    QPushButton* CompareButton() const { return m_compare; }
+    // Null until the first compare.
+    ConfigCompareDlg* CompareWindow() const { return m_compareWindow; }
     QLabel* Title() const { return m_title; }
     QLabel* StatusLine() const { return m_status; }
     CMyProgressCtrl* Progress() const { return m_progress; }
@@ -95,7 +102,8 @@ private:
     void CreateControls();
     void SetCaptions();
     void UpdateSelectCaption();
-    void CreatePage(QString ModelVersionRecord::*modelString);
+    // The pages the current model's binding names select, in page order, hidden.
+    QList<CMyDlgST*> CreatePages(QWidget* parent) const;
     void AddTreeBranch(CMyDlgST& page);
     void PlacePages();
     void ShowOnlyPage(const CMyDlgST* page);
@@ -120,6 +128,8 @@ private:
     QPushButton* m_upload = nullptr;
     QPushButton* m_download = nullptr;
     QPushButton* m_default = nullptr;
+    QPushButton* m_compare = nullptr;
+    ConfigCompareDlg* m_compareWindow = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_status = nullptr;
     CMyProgressCtrl* m_progress = nullptr;
