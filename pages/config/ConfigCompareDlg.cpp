@@ -19,6 +19,7 @@ namespace {
 // The background of a differing row; the difference column says it in text as well.
 const QColor kDifferingRow(0xFF, 0xD8, 0xC8);
 constexpr char kDifferenceMark[] = "≠";
+constexpr int kColumnMargin = 16;
 
 QString DifferenceText(ConfigComparison::Verdict verdict)
 {
@@ -41,7 +42,7 @@ ConfigCompareDlg::ConfigCompareDlg(QWidget* workspace, QLabel* statusLine, FileT
     setObjectName(QStringLiteral("ConfigCompareDlg"));
     setWindowTitle(Tr("Compare With The Device", "与设备比较"));
     CreateControls();
-    resize(820, 560);
+    resize(720, 560);
 }
 
 void ConfigCompareDlg::CreateControls()
@@ -109,6 +110,9 @@ void ConfigCompareDlg::Fill()
         }
     }
     m_table->resizeColumnsToContents();
+    // Some room beside the texts, which the widest of them would otherwise touch.
+    for (int column = 0; column < kDifferenceColumn; ++column)
+        m_table->setColumnWidth(column, m_table->columnWidth(column) + kColumnMargin);
     m_summary->setText(SummaryText());
 }
 

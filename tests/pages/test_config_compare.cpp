@@ -1,6 +1,8 @@
 #include "ConfigCompareDlg.h"
 #include "ConfigComparison.h"
 #include "ConfigDlg.h"
+#include "CedarCommands.h"
+#include "CedarPageFixture.h"
 #include "ConfigMapleCodes.h"
 #include "MaplePageFixture.h"
 
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <bit>
 #include <memory>
 
 namespace {
@@ -461,4 +464,67 @@ TEST_F(ConfigCompare, SpeaksTheProgramsLanguage)
         Window().TickButton()->click();
         EXPECT_EQ(Status(), QString::fromUtf8(c.ticked));
     }
+}
+
+namespace {
+
+// The Cedar transmitter's workspace: its download asks whether the data go into effect
+// and then makes them effective or drops them.
+class CedarCompare : public CedarPageFixture {
+protected:
+    void SetUp() override
+    {
+        CedarPageFixture::SetUp();
+        Start(Family::Cedar);
+    }
+
+    // The commands that write or end a download, e.g. "31@58".
+    QStringList Writes()
+    {
+        QStringList writes;
+        for (const QString& request : RequestSummary()) {
+            const int command = request.section(QLatin1Char('@'), 0, 0).toInt();
+            if (command == CedarCommand::kWriteByte || command == CedarCommand::kWriteWord
+                || command == CedarCommand::kWriteDword || command == CedarCommand::kMakeEffective
+                || command == CedarCommand::kDiscard)
+                writes << request;
+        }
+        return writes;
+    }
+};
+
+} // namespace
+
+TEST_F(CedarCompare, TheDifferencesGoThroughTheCedarDownloadWithItsQuestionAndCommit)
+{
+    ConfigDlg workspace(&manager, &owner);
+    workspace.BuildPages();
+    ASSERT_TRUE(workspace.UploadAllPages());
+    SetEffective(58, 4, std::bit_cast<uint32_t>(150.0f));  // upper range
+    SetEffective(54, 4, std::bit_cast<uint32_t>(5.0f));    // damping
+    ClearRequests();
+
+    workspace.OnCompare();
+
+    ASSERT_NE(workspace.CompareWindow(), nullptr) << workspace.StatusLine()->text().toStdString();
+    QStringList differing;
+    for (const ConfigComparison::Row& row : workspace.CompareWindow()->Comparison().Rows()) {
+        if (row.verdict == ConfigComparison::Verdict::Differs)
+            differing << row.object->keyName + QLatin1Char('|') + row.reference + QLatin1Char('|') + row.device;
+    }
+    EXPECT_EQ(differing, (QStringList{"TemUpper|100.00|150.00", "Damp|2.0|5.0"}));
+    EXPECT_EQ(Writes(), QStringList{});
+    EXPECT_TRUE(Pending().empty());
+
+    workspace.CompareWindow()->OnTickDifferences();
+    ClearRequests();
+    messages.QueueAnswers({MsgAnswer::Yes});
+    workspace.OnDownload();
+
+    EXPECT_EQ(workspace.StatusLine()->text(), QStringLiteral("Parameter Download Complete!"));
+    EXPECT_EQ(Writes(), (QStringList{"31@58", "31@54", "91@0"}));
+    EXPECT_EQ(messages.Texts(), (QStringList{"Info|Please confirm the downloaded data, and choose whether data go into effect",
+                                             "Info|Data write effective！"}));
+    EXPECT_EQ(EffectiveFloat(58), 100.0f);
+    EXPECT_EQ(EffectiveFloat(54), 2.0f);
 }
