@@ -121,14 +121,14 @@ QString ConfigCompareDlg::SummaryText() const
     const int compared = static_cast<int>(m_comparison.Rows().size());
     const int differing = m_comparison.DifferenceCount();
     if (!m_comparison.AgainstFile())
-        return IsEnglish() ? QStringLiteral("Compared with the pages: %1 of %2 parameters differ").arg(differing).arg(compared)
+        return IsEnglish() ? QStringLiteral("Compared with the pages, differing parameters: %1 of %2").arg(differing).arg(compared)
                            : QStringLiteral("与页面比较：%2个参数中有%1个不同").arg(differing).arg(compared);
     const QString name = QFileInfo(m_comparison.FilePath()).fileName();
     QString text = IsEnglish()
-                       ? QStringLiteral("Compared with the file %1: %2 of %3 parameters differ").arg(name).arg(differing).arg(compared)
+                       ? QStringLiteral("Compared with the file %1, differing parameters: %2 of %3").arg(name).arg(differing).arg(compared)
                        : QStringLiteral("与文件%1比较：%3个参数中有%2个不同").arg(name).arg(differing).arg(compared);
     if (const int missing = m_comparison.NotInFileCount())
-        text += IsEnglish() ? QStringLiteral(", %1 not in the file").arg(missing) : QStringLiteral("，%1个不在文件中").arg(missing);
+        text += IsEnglish() ? QStringLiteral(", not in the file: %1").arg(missing) : QStringLiteral("，%1个不在文件中").arg(missing);
     return text;
 }
 
@@ -191,9 +191,9 @@ void ConfigCompareDlg::OnTickDifferences()
         const int ticked = m_comparison.TickDifferences();
         m_statusLine->setText(
             m_comparison.AgainstFile()
-                ? (IsEnglish() ? QStringLiteral("The file's values are on the pages, its %1 differing parameters ticked; Download writes them").arg(ticked)
+                ? (IsEnglish() ? QStringLiteral("The file's values are on the pages, differing parameters ticked: %1; Download writes them").arg(ticked)
                                : QStringLiteral("文件的值已载入页面，已勾选%1个不同的参数，下载参数将写入它们").arg(ticked))
-                : (IsEnglish() ? QStringLiteral("%1 differing parameters ticked; Download writes them").arg(ticked)
+                : (IsEnglish() ? QStringLiteral("Differing parameters ticked: %1; Download writes them").arg(ticked)
                                : QStringLiteral("已勾选%1个不同的参数，下载参数将写入它们").arg(ticked)));
     });
 }

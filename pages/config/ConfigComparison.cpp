@@ -108,7 +108,7 @@ bool ConfigComparison::ReadDevice(const PageFactory& createPages, QWidget* owner
     }
     progress->CompleteProgress();
     CompareWithPages();
-    status(IsEnglish() ? QStringLiteral("Compare complete: %1 of %2 parameters differ").arg(DifferenceCount()).arg(m_rows.size())
+    status(IsEnglish() ? QStringLiteral("Compare complete, differing parameters: %1 of %2").arg(DifferenceCount()).arg(m_rows.size())
                        : QStringLiteral("比较完成：%2个参数中有%1个不同").arg(DifferenceCount()).arg(m_rows.size()));
     return true;
 }

@@ -222,8 +222,8 @@ TEST_F(ConfigCompare, ReadsTheTickedParametersWithoutChangingWhatThePagesShow)
                                "Output|Lower Alarm|3.600|3.600|",
                                "Output|Short Alarm|3.000|3.600|≠",
                            }));
-    EXPECT_EQ(Window().Summary()->text(), QStringLiteral("Compared with the pages: 3 of 14 parameters differ"));
-    EXPECT_EQ(Status(), QStringLiteral("Compare complete: 3 of 14 parameters differ"));
+    EXPECT_EQ(Window().Summary()->text(), QStringLiteral("Compared with the pages, differing parameters: 3 of 14"));
+    EXPECT_EQ(Status(), QStringLiteral("Compare complete, differing parameters: 3 of 14"));
     EXPECT_EQ(ShownState(*workspace), shown);
     // Read as an upload reads, closing command included; nothing written.
     EXPECT_EQ(Cells(), cells);
@@ -249,7 +249,7 @@ TEST_F(ConfigCompare, TicksExactlyTheDifferencesAndDownloadWritesOnlyThem)
     EXPECT_EQ(TickedKeys(), (QStringList{"TemUpperCH1", "TemLowerCH1", "OutHigh"}));
     EXPECT_EQ(DifferingRows(), (QStringList{"Input|Upper range|100|150|≠", "Input|Lower range|10|0|≠",
                                             "Output|Output Upper|20.500|19.500|≠"}));
-    EXPECT_EQ(Status(), QStringLiteral("3 differing parameters ticked; Download writes them"));
+    EXPECT_EQ(Status(), QStringLiteral("Differing parameters ticked: 3; Download writes them"));
 
     workspace->DownloadButton()->click();
 
@@ -260,7 +260,7 @@ TEST_F(ConfigCompare, TicksExactlyTheDifferencesAndDownloadWritesOnlyThem)
     EXPECT_EQ(TableDownloads(), tableDownloads);
 
     workspace->CompareButton()->click();
-    EXPECT_EQ(Status(), QStringLiteral("Compare complete: 0 of 3 parameters differ"));
+    EXPECT_EQ(Status(), QStringLiteral("Compare complete, differing parameters: 0 of 3"));
     Window().TickButton()->click();
     EXPECT_EQ(Status(), QStringLiteral("No parameter differs: the ticks are unchanged"));
     EXPECT_EQ(TickedKeys(), (QStringList{"TemUpperCH1", "TemLowerCH1", "OutHigh"}));
@@ -294,12 +294,12 @@ TEST_F(ConfigCompare, AgainstAParameterFileTheFilesValuesAreTakenAndTheDifferenc
 
     EXPECT_EQ(Headers().value(2), QStringLiteral("In The File"));
     EXPECT_EQ(DifferingRows(), (QStringList{"Input|Upper range|100|150|≠", "Output|Output Upper|20.500|19.500|≠"}));
-    EXPECT_EQ(Window().Summary()->text(), QStringLiteral("Compared with the file golden.xml: 2 of 15 parameters differ"));
+    EXPECT_EQ(Window().Summary()->text(), QStringLiteral("Compared with the file golden.xml, differing parameters: 2 of 15"));
     TakeWritten();
 
     Window().TickButton()->click();
 
-    EXPECT_EQ(Status(), QStringLiteral("The file's values are on the pages, its 2 differing parameters ticked; Download writes them"));
+    EXPECT_EQ(Status(), QStringLiteral("The file's values are on the pages, differing parameters ticked: 2; Download writes them"));
     EXPECT_EQ(TickedKeys(), (QStringList{"TemUpperCH1", "OutHigh"}));
     EXPECT_EQ(Object("TemUpperCH1").editCtrl->text(), QStringLiteral("100"));
     EXPECT_EQ(Object("TemLowerCH1").editCtrl->text(), QStringLiteral("0"));
@@ -321,7 +321,7 @@ TEST_F(ConfigCompare, AgainstAParameterFileTheFilesValuesAreTakenAndTheDifferenc
     EXPECT_TRUE(DifferingRows().isEmpty()) << DifferingRows().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(TableRows().contains(QStringLiteral("Output|Output Upper||19.500|Not in the file")));
     EXPECT_EQ(Window().Summary()->text(),
-              QStringLiteral("Compared with the file golden.xml: 0 of 15 parameters differ, 1 not in the file"));
+              QStringLiteral("Compared with the file golden.xml, differing parameters: 0 of 15, not in the file: 1"));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -437,7 +437,7 @@ TEST_F(ConfigCompare, SpeaksTheProgramsLanguage)
          {"Page", "Parameter", "On The Pages", "In The Device", "Difference"},
          {"Compare With The Pages", "Compare With A File…", "Tick The Differing Parameters", "Close"},
          {"Input|Upper range|100|150|≠", "Output|Output Upper|20.500|19.500|≠"},
-         "Compare complete: 2 of 15 parameters differ", "2 differing parameters ticked; Download writes them",
+         "Compare complete, differing parameters: 2 of 15", "Differing parameters ticked: 2; Download writes them",
          "compare-table-en.png"},
         {"Chinese", "比较", "与设备比较",
          {"页面", "参数", "页面上的值", "设备中的值", "差异"},
