@@ -34,6 +34,18 @@ QString DifferenceText(ConfigComparison::Verdict verdict)
     return {};
 }
 
+QTableWidgetItem* MakeCell(const QString& text, bool differs)
+{
+    auto* cell = new QTableWidgetItem(text);
+    if (differs) {
+        cell->setBackground(kDifferingRow);
+        QFont bold = cell->font();
+        bold.setBold(true);
+        cell->setFont(bold);
+    }
+    return cell;
+}
+
 } // namespace
 
 ConfigCompareDlg::ConfigCompareDlg(QWidget* workspace, QLabel* statusLine, FileTaker takeFile)
@@ -98,16 +110,8 @@ void ConfigCompareDlg::Fill()
     for (int r = 0; r < rows.size(); ++r) {
         const ConfigComparison::Row& row = rows[r];
         const QString texts[kColumns] = {row.pageTitle, row.caption, row.reference, row.device, DifferenceText(row.verdict)};
-        for (int column = 0; column < kColumns; ++column) {
-            auto* item = new QTableWidgetItem(texts[column]);
-            if (row.verdict == ConfigComparison::Verdict::Differs) {
-                item->setBackground(kDifferingRow);
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            m_table->setItem(r, column, item);
-        }
+        for (int column = 0; column < kColumns; ++column)
+            m_table->setItem(r, column, MakeCell(texts[column], row.verdict == ConfigComparison::Verdict::Differs));
     }
     m_table->resizeColumnsToContents();
     // Some room beside the texts, which the widest of them would otherwise touch.
@@ -121,14 +125,15 @@ QString ConfigCompareDlg::SummaryText() const
     const int compared = static_cast<int>(m_comparison.Rows().size());
     const int differing = m_comparison.DifferenceCount();
     if (!m_comparison.AgainstFile())
-        return IsEnglish() ? QStringLiteral("Compared with the pages, differing parameters: %1 of %2").arg(differing).arg(compared)
-                           : QStringLiteral("与页面比较：%2个参数中有%1个不同").arg(differing).arg(compared);
-    const QString name = QFileInfo(m_comparison.FilePath()).fileName();
-    QString text = IsEnglish()
-                       ? QStringLiteral("Compared with the file %1, differing parameters: %2 of %3").arg(name).arg(differing).arg(compared)
-                       : QStringLiteral("与文件%1比较：%3个参数中有%2个不同").arg(name).arg(differing).arg(compared);
+        return Tr("Compared with the pages, differing parameters: %1 of %2", "与页面比较：%2个参数中有%1个不同")
+            .arg(differing)
+            .arg(compared);
+    QString text = Tr("Compared with the file %1, differing parameters: %2 of %3", "与文件%1比较：%3个参数中有%2个不同")
+                       .arg(QFileInfo(m_comparison.FilePath()).fileName())
+                       .arg(differing)
+                       .arg(compared);
     if (const int missing = m_comparison.NotInFileCount())
-        text += IsEnglish() ? QStringLiteral(", not in the file: %1").arg(missing) : QStringLiteral("，%1个不在文件中").arg(missing);
+        text += Tr(", not in the file: %1", "，%1个不在文件中").arg(missing);
     return text;
 }
 
@@ -189,11 +194,11 @@ void ConfigCompareDlg::OnTickDifferences()
         if (m_comparison.AgainstFile())
             m_takeFile(m_comparison.File());
         const int ticked = m_comparison.TickDifferences();
-        m_statusLine->setText(
-            m_comparison.AgainstFile()
-                ? (IsEnglish() ? QStringLiteral("The file's values are on the pages, differing parameters ticked: %1; Download writes them").arg(ticked)
-                               : QStringLiteral("文件的值已载入页面，已勾选%1个不同的参数，下载参数将写入它们").arg(ticked))
-                : (IsEnglish() ? QStringLiteral("Differing parameters ticked: %1; Download writes them").arg(ticked)
-                               : QStringLiteral("已勾选%1个不同的参数，下载参数将写入它们").arg(ticked)));
+        const QString text = m_comparison.AgainstFile()
+                                 ? Tr("The file's values are on the pages, differing parameters ticked: %1; Download writes them",
+                                      "文件的值已载入页面，已勾选%1个不同的参数，下载参数将写入它们")
+                                 : Tr("Differing parameters ticked: %1; Download writes them",
+                                      "已勾选%1个不同的参数，下载参数将写入它们");
+        m_statusLine->setText(text.arg(ticked));
     });
 }

@@ -108,8 +108,9 @@ bool ConfigComparison::ReadDevice(const PageFactory& createPages, QWidget* owner
     }
     progress->CompleteProgress();
     CompareWithPages();
-    status(IsEnglish() ? QStringLiteral("Compare complete, differing parameters: %1 of %2").arg(DifferenceCount()).arg(m_rows.size())
-                       : QStringLiteral("比较完成：%2个参数中有%1个不同").arg(DifferenceCount()).arg(m_rows.size()));
+    status(Tr("Compare complete, differing parameters: %1 of %2", "比较完成：%2个参数中有%1个不同")
+               .arg(DifferenceCount())
+               .arg(m_rows.size()));
     return true;
 }
 

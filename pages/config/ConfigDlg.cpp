@@ -403,8 +403,10 @@ void ConfigDlg::OnCompare()
         if (!comparison.ReadDevice([this](QWidget* parent) { return CreatePages(parent); }, this, m_progress,
                                    [this](const QString& text) { SetStatus(text); }))
             return;
-        if (!m_compareWindow)
-            m_compareWindow = new ConfigCompareDlg(this, m_status, [this](const ParameterFileRecord& file) { AssignParameters(file); });
+        if (!m_compareWindow) {
+            m_compareWindow = new ConfigCompareDlg(this, m_status,
+                                                   [this](const ParameterFileRecord& file) { AssignParameters(file); });
+        }
         m_compareWindow->ShowComparison(std::move(comparison));
     });
 }
