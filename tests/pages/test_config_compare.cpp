@@ -2,18 +2,21 @@
 #include "ConfigComparison.h"
 #include "ConfigDlg.h"
 #include "CedarCommands.h"
+#include "AlderFixture.h"
 #include "CedarPageFixture.h"
 #include "ConfigMapleCodes.h"
 #include "MaplePageFixture.h"
 
 #include "CColorButton.h"
 #include "CConfigObjProcess.h"
+#include "CConfigXmlData.h"
 #include "CMyDlgST.h"
 #include "DeviceEngine.h"
 #include "DeviceOperation.h"
 #include "Language.h"
 #include "ParameterFile.h"
 #include "TestPaths.h"
+#include "VeskPageFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -26,6 +29,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <array>
 #include <bit>
 #include <memory>
 
@@ -99,6 +103,37 @@ QString ScreenshotFile(const char* name)
     const QString folder = BinaryDir() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + QString::fromLatin1(name);
+}
+
+// Makes the current model's page positions name these pages.
+void BindPages(const std::array<const char*, 3>& pages)
+{
+    ModelVersionRecord& model = ConfigData().currentModel;
+    model.typeDlgDevInfo = QString::fromLatin1(pages[0]);
+    model.typeDlgInput = QString::fromLatin1(pages[1]);
+    model.typeDlgOutput = QString::fromLatin1(pages[2]);
+}
+
+// Right after an upload the device holds what the pages show: a compare of every
+// parameter finds no difference and leaves the pages as they were. `device` names the
+// case in a failure.
+void ExpectNothingDiffersAfterAnUpload(CCommManager& manager, const std::string& device)
+{
+    ASSERT_FALSE(ConfigData().currentModel.typeDlgDevInfo.isEmpty()) << device;
+    QWidget owner;
+    ConfigDlg workspace(&manager, &owner);
+    workspace.BuildPages();
+    ASSERT_TRUE(workspace.UploadAllPages()) << device;
+    const QStringList shown = ShownState(workspace);
+
+    workspace.OnCompare();
+
+    ASSERT_NE(workspace.CompareWindow(), nullptr) << device << ": " << workspace.StatusLine()->text().toStdString();
+    const QList<ConfigComparison::Row>& rows = workspace.CompareWindow()->Comparison().Rows();
+    EXPECT_GT(rows.size(), workspace.Pages().size()) << device;
+    EXPECT_EQ(workspace.StatusLine()->text(), QStringLiteral("Compare complete, differing parameters: 0 of %1").arg(rows.size()))
+        << device;
+    EXPECT_EQ(ShownState(workspace), shown) << device;
 }
 
 } // namespace
@@ -527,4 +562,44 @@ TEST_F(CedarCompare, TheDifferencesGoThroughTheCedarDownloadWithItsQuestionAndCo
                                              "Info|Data write effective！"}));
     EXPECT_EQ(EffectiveFloat(58), 100.0f);
     EXPECT_EQ(EffectiveFloat(54), 2.0f);
+}
+
+
+// Every family's pages, whatever their protocol, compare through the same road.
+TEST_F(CedarCompare, RightAfterAnUploadNothingDiffers)
+{
+    for (const Family family : {Family::Cedar, Family::Larch, Family::Rowan}) {
+        Start(family);
+        ExpectNothingDiffersAfterAnUpload(manager, SettingOf(family).model);
+    }
+}
+
+namespace {
+class VeskCompare : public VeskPageFixture {};
+class AlderCompare : public AlderFixture {};
+} // namespace
+
+TEST_F(VeskCompare, RightAfterAnUploadNothingDiffers)
+{
+    const struct {
+        Device device;
+        const char* name;
+        const char* pages[3];
+    } cases[] = {
+        {Device::Relay, "relay", {"DevInfo_Vesk_TMR", "InputInfo_Vesk_TMR", "OutputInfo_Vesk_TMR"}},
+        {Device::GornRelay, "Gorn relay", {"DevInfo_Vesk_TMR", "InputInfo_Vesk_TMR", "OutputInfo_Vesk_TMR"}},
+        {Device::KestraRelay, "Kestra relay", {"DevInfo_Vesk_TMR", "InputInfo_Vesk_TMR", "OutputInfo_Vesk_TMR"}},
+        {Device::Converter, "converter", {"DevInfo_Vesk_VMA", "InputInfo_Vesk_VMA", ""}},
+    };
+    for (const auto& c : cases) {
+        StartDevice(c.device);
+        BindPages({c.pages[0], c.pages[1], c.pages[2]});
+        ExpectNothingDiffersAfterAnUpload(manager, c.name);
+    }
+}
+
+TEST_F(AlderCompare, RightAfterAnUploadNothingDiffers)
+{
+    BindPages({"DevInfo_Alder", "InputInfo_Alder", "OutputInfo_Alder"});
+    ExpectNothingDiffersAfterAnUpload(manager, "Alder");
 }
