@@ -120,10 +120,9 @@ bool ConfigComparison::ReadPages(const QList<CMyDlgST*>& copies, const StatusSin
         CMyDlgST& page = *m_pages[p];
         CMyDlgST* copy = copies.value(p);
         const auto failed = [&] {
-            status(IsEnglish() ? QStringLiteral("Compare failed: reading ") + page.pageInfo.titleEnglish
-                                     + QStringLiteral(" from the device failed; the pages are unchanged")
-                               : QStringLiteral("比较失败：从设备读取") + page.pageInfo.titleChinese
-                                     + QStringLiteral("失败，页面未改变"));
+            status(Tr("Compare failed: reading %1 from the device failed; the pages are unchanged",
+                      "比较失败：从设备读取%1失败，页面未改变")
+                       .arg(TitleOf(page)));
             return false;
         };
         if (!copy || !HaveSameParameters(page, *copy)) {
@@ -133,8 +132,7 @@ bool ConfigComparison::ReadPages(const QList<CMyDlgST*>& copies, const StatusSin
         if (page.pageInfo.objects.isEmpty())
             continue;
         TakeTicks(page, *copy);
-        status(IsEnglish() ? QStringLiteral("Comparing ") + page.pageInfo.titleEnglish + QStringLiteral("......")
-                           : QStringLiteral("正在比较") + page.pageInfo.titleChinese + QStringLiteral("......"));
+        status(Tr("Comparing %1......", "正在比较%1......").arg(TitleOf(page)));
         if (!copy->UploadAll())
             return failed();
         for (qsizetype i = 0; i < page.pageInfo.objects.size(); ++i) {
