@@ -1,7 +1,10 @@
 // The live trend of a monitor page. Drawing: ten read-back values polled once a second for
-// an hour, shown over a one-hour window; per tick the time to add the pass to the series
-// store, to hand the decimated lines to the chart, and to paint the chart (offscreen,
-// 900 x 400). The poll period is 1000 ms: the ratio says how much of it a tick takes.
+// an hour, shown over a one-hour window in a chart of 900 x 400 on the screen (offscreen);
+// per tick the time to add the pass to the series store, to hand the decimated lines to
+// the chart, and to repaint what changed as the page's event loop does, with the mean and
+// the slowest tick and the share of the chart repainted. A full repaint of the chart (as
+// after a resize, a new pixel column or a new value range) is measured on its own. The
+// poll period is 1000 ms: the ratio says how much of it a tick takes.
 // Memory: an hour of passes with the default five-minute window; the samples kept (and
 // the process's resident memory) must stop growing once the window is full.
 //
@@ -12,9 +15,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QFile>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,35 +63,72 @@ size_t SamplesKept(const TrendSeriesStore& store)
     return samples;
 }
 
+// Counts what the chart's viewport repaints.
+class PaintCounter : public QObject {
+public:
+    qint64 pixels = 0;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += qint64(rect.width()) * rect.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void MeasureDrawing()
 {
+    // Past the first hour, so that the window scrolls.
+    constexpr int kFirstTick = kHourSeconds + 600;
+    constexpr int kTicks = 300;
     TrendSeriesStore store(kHourSeconds);
     TrendChart chart;
     chart.resize(900, 400);
-    QPixmap canvas;
-    for (int second = 0; second < kHourSeconds - 60; ++second)
+    chart.show();
+    for (int second = 0; second < kFirstTick; ++second)
         store.Add(PassAt(second));
     chart.Show(store);
-    canvas = chart.grab();
-    double addMs = 0, showMs = 0, paintMs = 0;
-    constexpr int kTicks = 60;
+    QApplication::processEvents();
+    PaintCounter counter;
+    chart.viewport()->installEventFilter(&counter);
+    double addMs = 0, showMs = 0, paintMs = 0, slowestMs = 0;
     QElapsedTimer timer;
-    for (int second = kHourSeconds - kTicks; second < kHourSeconds; ++second) {
+    for (int second = kFirstTick; second < kFirstTick + kTicks; ++second) {
         timer.start();
         store.Add(PassAt(second));
-        addMs += timer.nsecsElapsed() / 1e6;
+        const double add = timer.nsecsElapsed() / 1e6;
         timer.start();
         chart.Show(store);
-        showMs += timer.nsecsElapsed() / 1e6;
+        const double show = timer.nsecsElapsed() / 1e6;
         timer.start();
-        canvas = chart.grab();
-        paintMs += timer.nsecsElapsed() / 1e6;
+        // A changed axis is laid out in a later round of the event loop.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        const double paint = timer.nsecsElapsed() / 1e6;
+        addMs += add;
+        showMs += show;
+        paintMs += paint;
+        slowestMs = std::max(slowestMs, add + show + paint);
     }
     const double tickMs = (addMs + showMs + paintMs) / kTicks;
-    std::printf("drawing: %d series, %d s shown, %zu samples kept, %d points drawn per series at most\n", kSeries,
-                kHourSeconds, SamplesKept(store), TrendChart::kMaxPointsPerSeries);
-    std::printf("  per tick: add %.3f ms, lines %.3f ms, paint %.3f ms, total %.3f ms = %.4f of the %.0f ms poll period\n",
+    const double viewportPixels = double(chart.viewport()->width()) * chart.viewport()->height();
+    std::printf("drawing: %d series, %d s shown, %zu samples kept, 900 x 400 chart\n", kSeries, kHourSeconds,
+                SamplesKept(store));
+    std::printf("  per tick: add %.3f ms, lines %.3f ms, repaint %.3f ms, total %.3f ms = %.4f of the %.0f ms poll period\n",
                 addMs / kTicks, showMs / kTicks, paintMs / kTicks, tickMs, tickMs / kPollPeriodMs, kPollPeriodMs);
+    std::printf("  slowest tick %.3f ms; %d repaints in %d ticks, %.1f %% of the chart each on average\n", slowestMs,
+                counter.paints, kTicks, counter.paints ? 100.0 * counter.pixels / counter.paints / viewportPixels : 0.0);
+    constexpr int kFullRepaints = 20;
+    QPixmap canvas;
+    timer.start();
+    for (int i = 0; i < kFullRepaints; ++i)
+        canvas = chart.grab();
+    std::printf("  full repaint %.3f ms\n", timer.nsecsElapsed() / 1e6 / kFullRepaints);
 }
 
 void MeasureMemory()
