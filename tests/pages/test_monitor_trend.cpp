@@ -196,19 +196,20 @@ TEST(MonitorRecorder, WritesAHeaderWithUnitsAndOneCompleteRowPerPass)
     const QString language = g_strLanguage;
     g_strLanguage = QStringLiteral("English");
     MonitorRecorder recorder;
-    ASSERT_TRUE(recorder.Start(path, {"TX-1", "A,7"}, {{"PV", "主变量", "℃"}, {"Alarm", "告警状态", ""}}));
+    ASSERT_TRUE(recorder.Start(path, "TX-1", {{"PV", "主变量", "℃"}, {"Alarm", "告警状态", ""}}));
     g_strLanguage = language;
     MonitorPass pass = Pass(1.25, {});
     pass.readings << MonitorReading{"PV", "主变量", "℃", "25.500", 25.5}
                   << MonitorReading{"Alarm", "告警状态", "", "He said \"no\"", std::nullopt};
+    pass.deviceNumber = "A,7";
     ASSERT_TRUE(recorder.Write(pass));
-    ASSERT_TRUE(recorder.Write(Pass(2, {})));  // nothing read: empty cells
+    ASSERT_TRUE(recorder.Write(Pass(2, {})));  // nothing read, number not known: empty cells
     // Every row is on disk before the recording ends.
     const QByteArray written = ReadAll(path);
     EXPECT_EQ(written, QByteArray("\xEF\xBB\xBF"
                                   "Time,Model,Device number,主变量 (℃),告警状态\r\n"
                                   "2026-03-01T08:00:01.250+08:00,TX-1,\"A,7\",25.500,\"He said \"\"no\"\"\"\r\n"
-                                  "2026-03-01T08:00:02.000+08:00,TX-1,\"A,7\",,\r\n"))
+                                  "2026-03-01T08:00:02.000+08:00,TX-1,,,\r\n"))
         << written.toStdString();
 }
 
@@ -229,7 +230,7 @@ TEST(MonitorRecorder, AKilledProgramLeavesCompleteRows)
     ASSERT_NE(child, -1);
     if (child == 0) {
         MonitorRecorder recorder;
-        if (recorder.Start(path, {"TX-1", ""}, {{"Out", "Out", "mA"}})) {
+        if (recorder.Start(path, "TX-1", {{"Out", "Out", "mA"}})) {
             for (int second = 0; second < 3; ++second)
                 recorder.Write(Pass(second, {{"Out", 4.0 + second}}));
         }
