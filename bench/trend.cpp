@@ -32,7 +32,7 @@ const QDateTime kStart = QDateTime::fromSecsSinceEpoch(1'800'000'000);
 
 MonitorPass PassAt(int second)
 {
-    MonitorPass pass{kStart.addSecs(second), {}};
+    MonitorPass pass{kStart.addSecs(second), {}, {}};
     for (int i = 0; i < kSeries; ++i) {
         const QString key = QStringLiteral("Value%1").arg(i);
         // A slow wave with noise, and a failed read now and then: gaps break the lines.

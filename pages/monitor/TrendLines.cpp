@@ -86,8 +86,14 @@ void TrendLines::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     const QRectF exposed = option->exposedRect;
     for (const Line& line : std::as_const(m_lines)) {
         painter->setPen(QPen(line.color, 0));
-        for (const QPolygonF& run : line.runs)
-            DrawRun(*painter, run, exposed.left(), exposed.right());
+        // Two pixels thick as two one-pixel lines, one under the other: a wider pen takes
+        // the painter's slow outline path, ten times the cost for these polylines.
+        for (const qreal shift : {0.0, 1.0}) {
+            painter->translate(0, shift);
+            for (const QPolygonF& run : line.runs)
+                DrawRun(*painter, run, exposed.left(), exposed.right());
+            painter->translate(0, -shift);
+        }
     }
 }
 

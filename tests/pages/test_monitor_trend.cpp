@@ -36,7 +36,7 @@ const QDateTime kStart = QDateTime::fromString(QStringLiteral("2026-03-01T08:00:
 
 MonitorPass Pass(double seconds, const QList<std::pair<QString, std::optional<double>>>& values)
 {
-    MonitorPass pass{kStart.addMSecs(static_cast<qint64>(seconds * 1000)), {}};
+    MonitorPass pass{kStart.addMSecs(static_cast<qint64>(seconds * 1000)), {}, {}};
     for (const auto& [key, value] : values)
         pass.readings << MonitorReading{key, key, "mA", value ? QString::number(*value) : QString(), value};
     return pass;
