@@ -1,8 +1,8 @@
 // The live trend of a monitor page. Drawing: ten read-back values polled once a second for
 // an hour, shown over a one-hour window in a chart of 900 x 400 on the screen (offscreen);
 // per tick the time to add the pass to the series store, to hand the decimated lines to
-// the chart, and to repaint what changed as the page's event loop does, with the mean and
-// the slowest tick and the share of the chart repainted. A full repaint of the chart (as
+// the chart, and to repaint what changed as the page's event loop does; the mean, the
+// median, the 95th percentile and the slowest tick, and the share of the chart repainted. A full repaint of the chart (as
 // after a resize, a new pixel column or a new value range) is measured on its own. The
 // poll period is 1000 ms: the ratio says how much of it a tick takes.
 // Memory: an hour of passes with the default five-minute window; the samples kept (and
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -90,13 +91,20 @@ void MeasureDrawing()
     TrendChart chart;
     chart.resize(900, 400);
     chart.show();
-    for (int second = 0; second < kFirstTick; ++second)
+    // The chart laid out and a minute of ticks drawn before the measured ones, so that the
+    // first of them pays for nothing that happens once.
+    constexpr int kWarmUpTicks = 60;
+    for (int second = 0; second < kFirstTick; ++second) {
         store.Add(PassAt(second));
-    chart.Show(store);
-    QApplication::processEvents();
+        if (second >= kFirstTick - kWarmUpTicks) {
+            chart.Show(store);
+            QApplication::processEvents();
+        }
+    }
     PaintCounter counter;
     chart.viewport()->installEventFilter(&counter);
-    double addMs = 0, showMs = 0, paintMs = 0, slowestMs = 0;
+    double addMs = 0, showMs = 0, paintMs = 0;
+    std::vector<double> tickMs;
     QElapsedTimer timer;
     for (int second = kFirstTick; second < kFirstTick + kTicks; ++second) {
         timer.start();
@@ -113,15 +121,18 @@ void MeasureDrawing()
         addMs += add;
         showMs += show;
         paintMs += paint;
-        slowestMs = std::max(slowestMs, add + show + paint);
+        tickMs.push_back(add + show + paint);
     }
-    const double tickMs = (addMs + showMs + paintMs) / kTicks;
+    const double meanMs = (addMs + showMs + paintMs) / kTicks;
+    std::sort(tickMs.begin(), tickMs.end());
     const double viewportPixels = double(chart.viewport()->width()) * chart.viewport()->height();
     std::printf("drawing: %d series, %d s shown, %zu samples kept, 900 x 400 chart\n", kSeries, kHourSeconds,
                 SamplesKept(store));
     std::printf("  per tick: add %.3f ms, lines %.3f ms, repaint %.3f ms, total %.3f ms = %.4f of the %.0f ms poll period\n",
-                addMs / kTicks, showMs / kTicks, paintMs / kTicks, tickMs, tickMs / kPollPeriodMs, kPollPeriodMs);
-    std::printf("  slowest tick %.3f ms; %d repaints in %d ticks, %.1f %% of the chart each on average\n", slowestMs,
+                addMs / kTicks, showMs / kTicks, paintMs / kTicks, meanMs, meanMs / kPollPeriodMs, kPollPeriodMs);
+    std::printf("  ticks: median %.3f ms, 95th percentile %.3f ms, slowest %.3f ms; %d repaints in %d ticks, %.1f %% of "
+                "the chart each on average\n",
+                tickMs[kTicks / 2], tickMs[kTicks * 95 / 100], tickMs.back(),
                 counter.paints, kTicks, counter.paints ? 100.0 * counter.pixels / counter.paints / viewportPixels : 0.0);
     constexpr int kFullRepaints = 20;
     QPixmap canvas;
