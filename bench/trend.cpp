@@ -2,9 +2,10 @@
 // an hour, shown over a one-hour window in a chart of 900 x 400 on the screen (offscreen);
 // per tick the time to add the pass to the series store, to hand the decimated lines to
 // the chart, and to repaint what changed as the page's event loop does; the mean, the
-// median, the 95th percentile and the slowest tick, and the share of the chart repainted. A full repaint of the chart (as
-// after a resize, a new pixel column or a new value range) is measured on its own. The
-// poll period is 1000 ms: the ratio says how much of it a tick takes.
+// median, the 95th percentile and the slowest tick, and the share of the chart repainted.
+// A full repaint of the chart (as after a resize, a step of the window or a new value
+// range) is measured on its own. The poll period is 1000 ms: the ratio says how much of it
+// a tick takes.
 // Memory: an hour of passes with the default five-minute window; the samples kept (and
 // the process's resident memory) must stop growing once the window is full.
 //
