@@ -8,9 +8,9 @@
 #include <optional>
 
 // The lines of a trend, drawn over a chart's plot area: each value's unbroken runs as
-// polylines one pixel wide in the value's colour, a run of one sample as a short dash.
+// polylines two pixels thick in the value's colour, a run of one sample as a short dash.
 // Handed new lines, it repaints only the part of the plot that changed, which on a
-// polling tick is the newest column or two at the right.
+// polling tick is the newest few columns at the right.
 class TrendLines : public QGraphicsItem {
 public:
     struct Line {
