@@ -335,6 +335,9 @@ QWidget* CTesselDlg::CreatePage(const QString& className)
     }
     if (className == QLatin1String("MonitorDlg")) {
         m_monitorPage = new MonitorDlg(m_deviceManager.get(), m_tab);
+        // A recording names the device by the number the configuration workspace read.
+        m_monitorPage->SetDeviceNumberSource(
+            [this] { return m_configPage ? m_configPage->KnownDeviceNumber() : QString(); });
         return m_monitorPage;
     }
     if (className == QLatin1String("AutoSetDlg")) {

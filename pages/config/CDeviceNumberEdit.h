@@ -28,6 +28,9 @@ public:
     bool CheckValue() override;
 
     static QString TextOf(quint32 number);
+    // The number as the device holds it once read or written: the value text as a download
+    // sends it.
+    QString DeviceText() const { return TextOf(Number()); }
 
 private:
     // The number the value text stands for; a fraction is dropped, a text outside the

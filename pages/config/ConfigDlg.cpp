@@ -2,6 +2,7 @@
 
 #include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
+#include "CDeviceNumberEdit.h"
 #include "CMyDlgST.h"
 #include "CMyProgressCtrl.h"
 #include "CMyTabCtrl.h"
@@ -226,6 +227,8 @@ bool ConfigDlg::ClearPages()
     }
     qDeleteAll(m_pages);
     m_pages.clear();
+    // The next pages may talk to another device.
+    m_knownDeviceNumber.clear();
     return true;
 }
 
@@ -302,7 +305,9 @@ bool ConfigDlg::UploadAllPages()
         SetStatus(IsEnglish() ? QStringLiteral("Uploading") + page->pageInfo.titleEnglish + QStringLiteral("......")
                               : QStringLiteral("正在上传") + page->pageInfo.titleChinese + QStringLiteral("......"));
         ShowOnlyPage(page);
-        if (!page->UploadAll()) {
+        const bool uploaded = page->UploadAll();
+        NoteDeviceNumber(*page, uploaded);
+        if (!uploaded) {
             SetStatus(Tr("Parameter Upload Failed！", "参数上传失败！"));
             return false;
         }
@@ -342,7 +347,9 @@ bool ConfigDlg::DownloadAllPages()
         SetStatus(IsEnglish() ? QStringLiteral("Downloading ") + page->pageInfo.titleEnglish + QStringLiteral("......")
                               : QStringLiteral("正在下载") + page->pageInfo.titleChinese + QStringLiteral("......"));
         ShowOnlyPage(page);
-        if (!page->DownloadAll()) {
+        const bool downloaded = page->DownloadAll();
+        NoteDeviceNumber(*page, downloaded);
+        if (!downloaded) {
             SetStatus(failed);
             return false;
         }
@@ -359,6 +366,17 @@ bool ConfigDlg::DownloadAllPages()
     SetStatus(Tr("Parameter Download Complete!", "下载参数完成"));
     m_progress->CompleteProgress();
     return true;
+}
+
+// A page's transfer that included the device number leaves it known (what was read or
+// written) or, when the transfer failed, unknown: a wrong number is worse than none.
+void ConfigDlg::NoteDeviceNumber(const CMyDlgST& page, bool transferred)
+{
+    for (CConfigObjProcess* object : page.pageInfo.objects) {
+        const auto* number = dynamic_cast<const CDeviceNumberEdit*>(object);
+        if (number && number->IsTicked())
+            m_knownDeviceNumber = transferred ? number->DeviceText() : QString();
+    }
 }
 
 CConfigObjProcess* ConfigDlg::FindObject(const QString& key) const

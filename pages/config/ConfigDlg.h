@@ -63,6 +63,12 @@ public:
     // page, a later page's winning over an earlier one's; null when no page has it.
     CConfigObjProcess* FindObject(const QString& key) const;
 
+    // The device number of the device these pages talk to, as the last upload or download
+    // that included the device-number parameter read or wrote it; empty when none did, when
+    // that transfer failed, and once the pages are cleared. A value typed, opened from a
+    // parameter file or taken from the defaults is not the device's until it is written.
+    QString KnownDeviceNumber() const { return m_knownDeviceNumber; }
+
     // The buttons' actions; each is a device operation, refused on the status line while
     // another one runs (the buttons are disabled then).
     void OnUpload();
@@ -114,6 +120,7 @@ private:
     void AssignParameters(const ParameterFileRecord& file);
     void ReselectGraduation(const ParameterFileRecord& file);
     QString ChooseSavePath();
+    void NoteDeviceNumber(const CMyDlgST& page, bool transferred);
 
     CCommManager* m_device;
     std::span<const ConfigPageBinding> m_bindings;
@@ -121,6 +128,7 @@ private:
     // What the next click of the Select toggle does; kept for the whole run, also when
     // the pages are rebuilt.
     bool m_nextSelectsNone = true;
+    QString m_knownDeviceNumber;
 
     QPushButton* m_save = nullptr;
     QPushButton* m_open = nullptr;

@@ -6,6 +6,7 @@
 #include "MessageSeam.h"
 #include "MonitorLog.h"
 #include "MonitorPageTable.h"
+#include "MonitorValuePage.h"
 #include "MyMoniValueDlgST.h"
 
 MonitorDlg::MonitorDlg(CCommManager* device, QWidget* parent) : QWidget(parent), m_device(device), m_pageArea(this) {}
@@ -33,7 +34,10 @@ void MonitorDlg::ShowMonitorPage()
         return;
     }
     qCInfo(lcMonitor) << "monitor page" << binding->name;
-    m_pageArea.Place(binding->create(m_device, m_pageArea.Placeholder()));
+    MyMoniValueDlgST* page = binding->create(m_device, m_pageArea.Placeholder());
+    if (auto* valuePage = qobject_cast<MonitorValuePage*>(page))
+        valuePage->SetDeviceNumberSource(m_deviceNumber);
+    m_pageArea.Place(page);
 }
 
 void MonitorDlg::CloseMonitorPage()

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class CCommManager;
 class MyMoniValueDlgST;
 
@@ -29,10 +31,13 @@ public:
 
     // The page shown now, or null.
     MyMoniValueDlgST* CurrentPage() const;
+    // Where the pages' recordings learn the device number (see MonitorValuePage).
+    void SetDeviceNumberSource(std::function<QString()> source) { m_deviceNumber = std::move(source); }
 
 private:
     void TellUnavailable();
 
     CCommManager* m_device;
     ModelPageArea m_pageArea;
+    std::function<QString()> m_deviceNumber;
 };

@@ -17,10 +17,12 @@ struct MonitorReading {
     std::optional<double> value;
 };
 
-// The ticked read-back values of one polling pass, in page order.
+// The ticked read-back values of one polling pass, in page order, and the device's number
+// as far as the program knew it at the time (empty when it did not).
 struct MonitorPass {
     QDateTime time;
     QList<MonitorReading> readings;
+    QString deviceNumber;
 };
 
 // The number in a value text as the pages format it ("%.3f"); none for anything else.

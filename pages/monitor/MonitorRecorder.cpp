@@ -2,7 +2,7 @@
 
 #include "Language.h"
 
-bool MonitorRecorder::Start(const QString& path, const Device& device, const QList<Column>& columns)
+bool MonitorRecorder::Start(const QString& path, const QString& model, const QList<Column>& columns)
 {
     Stop();
     m_error.clear();
@@ -11,7 +11,7 @@ bool MonitorRecorder::Start(const QString& path, const Device& device, const QLi
         m_error = m_file.errorString();
         return false;
     }
-    m_device = device;
+    m_model = model;
     m_columns = columns;
     QStringList header{Tr("Time", "时间"), Tr("Model", "型号"), Tr("Device number", "设备编号")};
     for (const Column& column : columns)
@@ -31,7 +31,7 @@ bool MonitorRecorder::Write(const MonitorPass& pass)
     // The pass's (local) time with its offset: readable next to the bench's clock, and
     // unambiguous across a change to or from summer time.
     const QDateTime time = pass.time.toOffsetFromUtc(pass.time.offsetFromUtc());
-    QStringList row{time.toString(Qt::ISODateWithMs), m_device.model, m_device.number};
+    QStringList row{time.toString(Qt::ISODateWithMs), m_model, pass.deviceNumber};
     for (const Column& column : std::as_const(m_columns)) {
         QString text;
         for (const MonitorReading& reading : pass.readings) {

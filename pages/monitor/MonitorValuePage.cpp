@@ -119,7 +119,7 @@ QList<CConfigObjProcess*> MonitorValuePage::TickedVariables() const
 
 MonitorPass MonitorValuePage::PassOf(const QList<CConfigObjProcess*>& ticked) const
 {
-    MonitorPass pass{QDateTime::currentDateTime(), {}};
+    MonitorPass pass{QDateTime::currentDateTime(), {}, m_deviceNumber ? m_deviceNumber() : QString()};
     for (const CConfigObjProcess* variable : ticked) {
         // A failed read unticks the whole group: every value of that pass is a gap.
         const QString text = variable->IsTicked() ? variable->valueText : QString();
@@ -153,7 +153,7 @@ void MonitorValuePage::StartRecording()
     const QString path = GetSaveFilePath(this, Tr("Record", "记录"), proposed, Tr("CSV files (*.csv)", "CSV 文件 (*.csv)"));
     if (path.isEmpty())
         return;
-    if (!m_recorder.Start(path, {ConfigData().currentModelName, QString()}, columns)) {
+    if (!m_recorder.Start(path, ConfigData().currentModelName, columns)) {
         ShowMessage(this, Tr("Cannot write ", "无法写入 ") + path + ": " + m_recorder.ErrorText(), "error",
                     MsgButtons::Ok, MsgIcon::Error);
         return;

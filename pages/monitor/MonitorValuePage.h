@@ -4,6 +4,8 @@
 #include "MyMoniValueDlgST.h"
 #include "TrendSeriesStore.h"
 
+#include <functional>
+
 class QGridLayout;
 class QPushButton;
 class TrendChart;
@@ -29,6 +31,9 @@ public:
     // ends the recording.
     void OnRecord();
     const TrendSeriesStore& Trend() const { return m_trend; }
+    // Where the recording learns the device's number (empty when not known) at each pass:
+    // the configuration workspace reads it, which this page does not know of.
+    void SetDeviceNumberSource(std::function<QString()> source) { m_deviceNumber = std::move(source); }
     const MonitorRecorder& Recorder() const { return m_recorder; }
 
 protected:
@@ -53,6 +58,7 @@ private:
 
     TrendSeriesStore m_trend;
     MonitorRecorder m_recorder;
+    std::function<QString()> m_deviceNumber;
 
     QGridLayout* m_readBackGrid = nullptr;
     QGridLayout* m_pointGrid = nullptr;

@@ -1,53 +1,138 @@
 #include "TrendChart.h"
 
 #include "Language.h"
+#include "TrendLines.h"
 
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+namespace {
+
+// Before its first layout the plot area is empty: the columns of a small chart stand in.
+constexpr double kFewestColumns = 100;
+// The window moves this many pixel columns at a time: every move repaints the whole plot
+// and the time axis, while a tick in between repaints the newest columns only. The latest
+// value stays within a few pixels of the right edge.
+constexpr double kScrollColumns = 4;
+
+// Time ticks on whole minutes (or round seconds for a short window), about six of them.
+double TickInterval(double windowSeconds)
+{
+    constexpr double kIntervals[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 14400};
+    const double wanted = windowSeconds / 8;
+    const auto* found = std::find_if(std::begin(kIntervals), std::end(kIntervals), [&](double s) { return s >= wanted; });
+    return found == std::end(kIntervals) ? std::ceil(wanted / 3600) * 3600 : *found;
+}
+
+} // namespace
+
 TrendChart::TrendChart(QWidget* parent)
-    : QChartView(parent), m_timeAxis(new QValueAxis(this)), m_valueAxis(new QValueAxis(this))
+    : QChartView(parent), m_timeAxis(new QValueAxis(this)), m_valueAxis(new QValueAxis(this)),
+      m_lines(new TrendLines(chart()))
 {
     chart()->legend()->setAlignment(Qt::AlignBottom);
     m_timeAxis->setTitleText(Tr("Time (s)", "时间 (s)"));
     m_timeAxis->setLabelFormat(QStringLiteral("%.0f"));
+    // Ticks on round seconds that scroll with the lines, rather than fixed ticks whose
+    // labels all change as the window moves.
+    m_timeAxis->setTickType(QValueAxis::TicksDynamic);
+    m_timeAxis->setTickAnchor(0);
     chart()->addAxis(m_timeAxis, Qt::AlignBottom);
     chart()->addAxis(m_valueAxis, Qt::AlignLeft);
+    m_lines->setZValue(chart()->legend()->zValue());  // over the grid and the plot area
     setRenderHint(QPainter::Antialiasing, false);  // cheaper, and a trend needs no smoothing
     setMinimumHeight(260);
+    connect(chart(), &QChart::plotAreaChanged, this, &TrendChart::Draw);
 }
 
 void TrendChart::Show(const TrendSeriesStore& store)
 {
-    // Series no longer in the store (their values were unticked) leave the chart.
-    for (auto it = m_lines.begin(); it != m_lines.end();) {
-        const auto& all = store.AllSeries();
-        if (std::any_of(all.begin(), all.end(), [&](const auto& series) { return series.key == it.key(); })) {
-            ++it;
-            continue;
+    const double slotSeconds = SlotSeconds(store.WindowSeconds());
+    ScrollTo(store.LatestSeconds(), store.WindowSeconds(), slotSeconds);
+    m_shown = Follow(store.AllSeries(), slotSeconds);
+    FitValues();
+    Draw();
+}
+
+QList<QList<QPointF>> TrendChart::Runs(const QString& key) const
+{
+    const auto found = std::find_if(m_shown.begin(), m_shown.end(), [&](const Shown& shown) { return shown.key == key; });
+    return found == m_shown.end() ? QList<QList<QPointF>>{} : found->runs;
+}
+
+QStringList TrendChart::LegendNames() const
+{
+    QStringList names;
+    for (const Shown& shown : m_shown)
+        names << shown.legendEntry->name();
+    return names;
+}
+
+// One pixel column per slot: finer than that no chart can show.
+double TrendChart::SlotSeconds(double windowSeconds) const
+{
+    return windowSeconds / std::max(kFewestColumns, std::floor(chart()->plotArea().width()));
+}
+
+// The window ends a few pixel columns at most after the latest pass, on a column's edge.
+void TrendChart::ScrollTo(double latestSeconds, double windowSeconds, double slotSeconds)
+{
+    const double step = kScrollColumns * slotSeconds;
+    const double end = std::max(windowSeconds, (std::floor(latestSeconds / step) + 1) * step);
+    m_timeAxis->setTickInterval(TickInterval(windowSeconds));
+    m_timeAxis->setRange(end - windowSeconds, end);
+}
+
+// The store's series, each with its legend entry: series no longer in the store (their
+// values were unticked) leave the chart, new ones join it.
+QList<TrendChart::Shown> TrendChart::Follow(const QList<TrendSeriesStore::Series>& series, double slotSeconds)
+{
+    QList<Shown> shown;
+    for (const TrendSeriesStore::Series& one : series) {
+        const auto kept = std::find_if(m_shown.begin(), m_shown.end(), [&](const Shown& s) { return s.key == one.key; });
+        QLineSeries* entry = kept != m_shown.end() ? kept->legendEntry : nullptr;
+        if (!entry) {
+            entry = new QLineSeries;
+            chart()->addSeries(entry);
+            entry->attachAxis(m_timeAxis);
+            entry->attachAxis(m_valueAxis);
         }
-        for (QLineSeries* line : std::as_const(it.value())) {
-            chart()->removeSeries(line);
-            delete line;
-        }
-        it = m_lines.erase(it);
+        const QString name = one.unit.isEmpty() ? one.caption : one.caption + " (" + one.unit + ")";
+        if (entry->name() != name)  // every change lays the legend out again
+            entry->setName(name);
+        shown << Shown{one.key, entry, TrendSeriesStore::Segments(one, m_timeAxis->min(), slotSeconds)};
     }
+    for (const Shown& old : std::as_const(m_shown)) {
+        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& s) { return s.legendEntry == old.legendEntry; })) {
+            chart()->removeSeries(old.legendEntry);
+            delete old.legendEntry;
+        }
+    }
+    return shown;
+}
+
+// Round tick values a technician can read off, changed only when the values leave the
+// axis or shrink to a small part of it: a new range redraws every line.
+void TrendChart::FitValues()
+{
     double low = std::numeric_limits<double>::max();
     double high = std::numeric_limits<double>::lowest();
-    for (const TrendSeriesStore::Series& series : store.AllSeries())
-        ShowSeries(series, store.WindowSeconds(), low, high);
-    const double end = std::max(store.LatestSeconds(), store.WindowSeconds());
-    m_timeAxis->setRange(end - store.WindowSeconds(), end);
+    for (const Shown& shown : std::as_const(m_shown)) {
+        for (const QList<QPointF>& run : shown.runs) {
+            for (const QPointF& point : run) {
+                low = std::min(low, point.y());
+                high = std::max(high, point.y());
+            }
+        }
+    }
     if (low > high) {  // nothing to draw yet
         low = 0;
         high = 1;
     }
-    // Round tick values a technician can read off, changed only when the values leave the
-    // axis or shrink to a small part of it: a new axis range lays every line out again.
     const double margin = std::max((high - low) * 0.05, 0.5);
     const double wantedLow = low - margin;
     const double wantedHigh = high + margin;
@@ -58,45 +143,26 @@ void TrendChart::Show(const TrendSeriesStore& store)
     }
 }
 
-void TrendChart::ShowSeries(const TrendSeriesStore::Series& series, double windowSeconds, double& low, double& high)
+// The runs in the plot area's pixels, each value in its legend entry's colour.
+void TrendChart::Draw()
 {
-    const QList<QList<QPointF>> segments = TrendSeriesStore::Segments(series, windowSeconds, kMaxPointsPerSeries);
-    QList<QLineSeries*>& lines = LinesOf(series.key, std::max<qsizetype>(1, segments.size()));
-    const QString name = series.unit.isEmpty() ? series.caption : series.caption + " (" + series.unit + ")";
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        // Only what changed: every setter makes the chart lay itself out again.
-        if (lines[i]->name() != name)
-            lines[i]->setName(name);
-        lines[i]->replace(i < segments.size() ? segments[i] : QList<QPointF>{});
-    }
-    for (const QList<QPointF>& segment : segments) {
-        for (const QPointF& point : segment) {
-            low = std::min(low, point.y());
-            high = std::max(high, point.y());
-        }
-    }
-}
-
-QList<QLineSeries*>& TrendChart::LinesOf(const QString& key, int count)
-{
-    QList<QLineSeries*>& lines = m_lines[key];
-    while (lines.size() < count) {
-        auto* line = new QLineSeries;
-        chart()->addSeries(line);
-        line->attachAxis(m_timeAxis);
-        line->attachAxis(m_valueAxis);
-        // The pieces of a broken line share its colour and its one legend entry.
-        if (!lines.isEmpty()) {
-            line->setColor(lines.front()->color());
-            for (QLegendMarker* marker : chart()->legend()->markers(line))
-                marker->setVisible(false);
+    const QRectF area = chart()->plotArea();
+    const double timeStart = m_timeAxis->min();
+    const double valueStart = m_valueAxis->min();
+    const double timeScale = area.width() / (m_timeAxis->max() - timeStart);
+    const double valueScale = area.height() / (m_valueAxis->max() - valueStart);
+    QList<TrendLines::Line> lines;
+    for (const Shown& shown : std::as_const(m_shown)) {
+        TrendLines::Line line{shown.legendEntry->color(), {}};
+        for (const QList<QPointF>& run : shown.runs) {
+            QPolygonF polyline;
+            polyline.reserve(run.size());
+            for (const QPointF& point : run)
+                polyline << QPointF(area.left() + (point.x() - timeStart) * timeScale,
+                                    area.bottom() - (point.y() - valueStart) * valueScale);
+            line.runs << polyline;
         }
         lines << line;
     }
-    while (lines.size() > count) {
-        QLineSeries* line = lines.takeLast();
-        chart()->removeSeries(line);
-        delete line;
-    }
-    return lines;
+    m_lines->SetLines(area, std::move(lines));
 }

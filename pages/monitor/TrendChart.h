@@ -3,33 +3,46 @@
 #include "TrendSeriesStore.h"
 
 #include <QChartView>
-#include <QHash>
 #include <QList>
 
 class QLineSeries;
 class QValueAxis;
+class TrendLines;
 
-// The live trend of a monitor page: one line per series of the store, broken where the
-// store has gaps, over the store's window with a time axis in seconds. It only draws; the
-// store decides what there is to draw.
+// The live trend of a monitor page: the store's series over its window, with a time axis
+// in seconds, a value axis on round numbers and a legend entry per value (caption and
+// unit). Qt Charts lays out the axes, the grid and the legend; the lines themselves are
+// drawn by TrendLines, because a Qt Charts line series cannot break at a gap (a series
+// per unbroken piece was the way) and builds and strokes its whole outline for mouse
+// picking whenever a point or an axis changes: ten values over an hour cost several
+// milliseconds per tick that way. The time axis moves by whole pixel columns, so most
+// ticks change only the newest columns.
 class TrendChart : public QChartView {
     Q_OBJECT
 public:
-    // Points drawn per series over the whole window: a low and a high per slot of about two
-    // pixels of a wide chart.
-    static constexpr int kMaxPointsPerSeries = 600;
-
     explicit TrendChart(QWidget* parent = nullptr);
 
     void Show(const TrendSeriesStore& store);
-    // The lines drawn for a series (one per unbroken run); empty when the series is not shown.
-    QList<QLineSeries*> Lines(const QString& key) const { return m_lines.value(key); }
+    // The runs drawn for a series, in seconds and values; empty when it is not shown.
+    QList<QList<QPointF>> Runs(const QString& key) const;
+    // The legend's names, in the order of the series.
+    QStringList LegendNames() const;
 
 private:
-    QList<QLineSeries*>& LinesOf(const QString& key, int count);
-    void ShowSeries(const TrendSeriesStore::Series& series, double windowSeconds, double& low, double& high);
+    struct Shown {
+        QString key;
+        QLineSeries* legendEntry;
+        QList<QList<QPointF>> runs;
+    };
+
+    QList<Shown> Follow(const QList<TrendSeriesStore::Series>& series, double slotSeconds);
+    double SlotSeconds(double windowSeconds) const;
+    void ScrollTo(double latestSeconds, double windowSeconds, double slotSeconds);
+    void FitValues();
+    void Draw();
 
     QValueAxis* m_timeAxis;
     QValueAxis* m_valueAxis;
-    QHash<QString, QList<QLineSeries*>> m_lines;
+    TrendLines* m_lines;
+    QList<Shown> m_shown;
 };

@@ -1,7 +1,6 @@
 #include "TrendSeriesStore.h"
 
 #include <algorithm>
-#include <cmath>
 
 void TrendSeriesStore::Add(const MonitorPass& pass)
 {
@@ -31,14 +30,13 @@ void TrendSeriesStore::Clear()
     m_latestSeconds = 0;
 }
 
-QList<QList<QPointF>> TrendSeriesStore::Segments(const Series& series, double windowSeconds, int maxPoints)
+QList<QList<QPointF>> TrendSeriesStore::Segments(const Series& series, double fromSeconds, double slotSeconds)
 {
-    const double slotSeconds = windowSeconds / std::max(1, maxPoints / 2);
     QList<QList<QPointF>> segments;
     QList<QPointF> run;
-    // The slot being gathered: its first and extreme samples.
+    // The slot being gathered: its extreme samples, and the latest sample of the run.
     std::optional<long long> slot;
-    QPointF low, high;
+    QPointF low, high, last;
     const auto closeSlot = [&] {
         if (!slot)
             return;
@@ -52,25 +50,32 @@ QList<QList<QPointF>> TrendSeriesStore::Segments(const Series& series, double wi
     };
     const auto closeRun = [&] {
         closeSlot();
-        if (!run.isEmpty())
-            segments << run;
+        if (run.isEmpty())
+            return;
+        if (run.last() != last)
+            run << last;
+        segments << run;
         run.clear();
     };
-    for (const auto& [seconds, value] : series.samples) {
+    const auto first = std::lower_bound(series.samples.begin(), series.samples.end(), fromSeconds,
+                                        [](const auto& sample, double seconds) { return sample.first < seconds; });
+    for (auto sample = first; sample != series.samples.end(); ++sample) {
+        const auto& [seconds, value] = *sample;
         if (!value) {
             closeRun();
             continue;
         }
-        const auto index = static_cast<long long>(std::floor(seconds / slotSeconds));
-        const QPointF point(seconds, *value);
+        // Seconds since the first pass are never negative: the cast rounds down.
+        const auto index = static_cast<long long>(seconds / slotSeconds);
+        last = QPointF(seconds, *value);
         if (slot != index) {
             closeSlot();
             slot = index;
-            low = high = point;
-        } else if (point.y() < low.y()) {
-            low = point;
-        } else if (point.y() > high.y()) {
-            high = point;
+            low = high = last;
+        } else if (last.y() < low.y()) {
+            low = last;
+        } else if (last.y() > high.y()) {
+            high = last;
         }
     }
     closeRun();

@@ -36,10 +36,13 @@ public:
     // Seconds from the first pass to the latest one.
     double LatestSeconds() const { return m_latestSeconds; }
 
-    // A series for drawing: its unbroken runs, each with at most about `maxPoints` points
-    // over the window (the lowest and highest value of each time slot, in time order, so
-    // that spikes stay visible).
-    static QList<QList<QPointF>> Segments(const Series& series, double windowSeconds, int maxPoints);
+    // A series for drawing, its samples from `fromSeconds` on: its unbroken runs, each
+    // reduced to the lowest and highest value of every slot of `slotSeconds` (slots counted
+    // from the first pass, in time order, so that spikes stay visible) and ending on the
+    // run's last sample, so that the latest value is drawn where it is. Slots of a pixel
+    // column keep what a chart could show and no more; counted from the first pass, a new
+    // sample changes only the last slot.
+    static QList<QList<QPointF>> Segments(const Series& series, double fromSeconds, double slotSeconds);
 
 private:
     double m_windowSeconds;

@@ -13,8 +13,10 @@
 #include "TrendChart.h"
 #include "TrendSeriesStore.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QLineSeries>
+#include <QPaintEvent>
+#include <QTest>
 #include <QPushButton>
 
 #include <cmath>
@@ -34,7 +36,7 @@ const QDateTime kStart = QDateTime::fromString(QStringLiteral("2026-03-01T08:00:
 
 MonitorPass Pass(double seconds, const QList<std::pair<QString, std::optional<double>>>& values)
 {
-    MonitorPass pass{kStart.addMSecs(static_cast<qint64>(seconds * 1000)), {}};
+    MonitorPass pass{kStart.addMSecs(static_cast<qint64>(seconds * 1000)), {}, {}};
     for (const auto& [key, value] : values)
         pass.readings << MonitorReading{key, key, "mA", value ? QString::number(*value) : QString(), value};
     return pass;
@@ -70,7 +72,7 @@ TEST(TrendSeriesStore, GapsBreakTheLineInsteadOfDrawingZero)
     const std::optional<double> values[] = {4.0, 4.5, std::nullopt, std::nullopt, 5.0, 5.5, std::nullopt};
     for (int second = 0; second < 7; ++second)
         store.Add(Pass(second, {{"Out", values[second]}}));
-    const auto segments = TrendSeriesStore::Segments(store.AllSeries().at(0), store.WindowSeconds(), 1200);
+    const auto segments = TrendSeriesStore::Segments(store.AllSeries().at(0), 0, 0.5);
     EXPECT_EQ(segments, (QList<QList<QPointF>>{{{0, 4.0}, {1, 4.5}}, {{4, 5.0}, {5, 5.5}}}));
 }
 
@@ -94,11 +96,97 @@ TEST(TrendSeriesStore, KeepsOnlyTheWindowAndDecimatesWithoutLosingSpikes)
         store.Add(Pass(second, {{"PV", second == 3590 ? 99.0 : 20.0 + (second % 2) * 0.1}}));
     const TrendSeriesStore::Series& series = store.AllSeries().at(0);
     EXPECT_EQ(series.samples.size(), 61u) << "an hour of polling keeps one window";
-    const auto segments = TrendSeriesStore::Segments(series, store.WindowSeconds(), 20);
+    const auto segments = TrendSeriesStore::Segments(series, 3540, 6);
     ASSERT_EQ(segments.size(), 1);
     EXPECT_LE(segments.at(0).size(), 24);
+    EXPECT_EQ(segments.at(0).first().x(), 3540) << "nothing before the start asked for";
     EXPECT_TRUE(segments.at(0).contains(QPointF(3590, 99.0))) << "the spike survives decimation";
     EXPECT_EQ(segments.at(0).last(), QPointF(3600, 20.0)) << "the latest value is drawn";
+}
+
+TEST(TrendSeriesStore, ALineEndsOnItsLatestValueEvenInsideASlot)
+{
+    TrendSeriesStore store;
+    const double values[] = {5, 9, 7};  // one slot: its lowest, its highest, then the latest
+    for (int second = 0; second < 3; ++second)
+        store.Add(Pass(second, {{"PV", values[second]}}));
+    EXPECT_EQ(TrendSeriesStore::Segments(store.AllSeries().at(0), 0, 10),
+              (QList<QList<QPointF>>{{{0, 5}, {1, 9}, {2, 7}}}));
+}
+
+TEST(TrendChart, TheLegendFollowsTheSeriesWithCaptionsAndUnits)
+{
+    TrendSeriesStore store;
+    TrendChart chart;
+    store.Add(Pass(0, {{"PV", 20.0}, {"Out", 4.0}}));
+    store.Add(Pass(1, {{"PV", std::nullopt}, {"Out", 4.1}}));
+    store.Add(Pass(2, {{"PV", 21.0}, {"Out", 4.2}}));
+    chart.Show(store);
+    EXPECT_EQ(chart.LegendNames(), (QStringList{"PV (mA)", "Out (mA)"}));
+    EXPECT_EQ(chart.Runs("PV"), (QList<QList<QPointF>>{{{0, 20.0}}, {{2, 21.0}}}));
+    store.Add(Pass(3, {{"Out", 4.3}}));  // PV unticked
+    chart.Show(store);
+    EXPECT_EQ(chart.LegendNames(), QStringList{"Out (mA)"});
+    EXPECT_TRUE(chart.Runs("PV").isEmpty());
+}
+
+namespace {
+
+// The parts of a widget repainted since the last Clear.
+class RepaintedRegion : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// A tick repaints only part of the chart: that part must hold every pixel that changed,
+// through scrolling, gaps, a spike that widens the value axis and a value unticked, or
+// the screen keeps pieces of old lines.
+TEST(TrendChart, ATickRepaintsEverythingThatChanged)
+{
+    TrendSeriesStore store(100);
+    TrendChart chart;
+    chart.resize(320, 260);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    RepaintedRegion repainted;
+    chart.viewport()->installEventFilter(&repainted);
+    QImage shown = chart.viewport()->grab().toImage();
+    int partialRepaints = 0;
+    for (int second = 0; second < 200; ++second) {
+        const std::optional<double> pv = second % 37 == 5 ? std::nullopt
+                                                          : std::optional(20 + 5 * std::sin(second / 7.0) + (second == 150) * 40);
+        QList<std::pair<QString, std::optional<double>>> values{{"PV", pv}};
+        if (second < 170)
+            values.append({"Out", 4 + (second % 20) * 0.5});
+        store.Add(Pass(second, values));
+        chart.Show(store);
+        repainted.region = {};
+        // The chart lays out a changed axis in a later round of the event loop.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        const QRegion region = repainted.region;
+        const QImage next = chart.viewport()->grab().toImage();
+        ASSERT_EQ(next.size(), shown.size());
+        int stale = 0;
+        for (int y = 0; y < next.height(); ++y) {
+            for (int x = 0; x < next.width(); ++x)
+                stale += next.pixel(x, y) != shown.pixel(x, y) && !region.contains(QPoint(x, y));
+        }
+        ASSERT_EQ(stale, 0) << "pixels changed outside the repainted part at second " << second;
+        partialRepaints += region.boundingRect().width() < next.width() / 4;
+        shown = next;
+    }
+    EXPECT_GT(partialRepaints, 100) << "most ticks repaint only the newest columns";
 }
 
 TEST(MonitorRecorder, WritesAHeaderWithUnitsAndOneCompleteRowPerPass)
@@ -108,19 +196,20 @@ TEST(MonitorRecorder, WritesAHeaderWithUnitsAndOneCompleteRowPerPass)
     const QString language = g_strLanguage;
     g_strLanguage = QStringLiteral("English");
     MonitorRecorder recorder;
-    ASSERT_TRUE(recorder.Start(path, {"TX-1", "A,7"}, {{"PV", "主变量", "℃"}, {"Alarm", "告警状态", ""}}));
+    ASSERT_TRUE(recorder.Start(path, "TX-1", {{"PV", "主变量", "℃"}, {"Alarm", "告警状态", ""}}));
     g_strLanguage = language;
     MonitorPass pass = Pass(1.25, {});
     pass.readings << MonitorReading{"PV", "主变量", "℃", "25.500", 25.5}
                   << MonitorReading{"Alarm", "告警状态", "", "He said \"no\"", std::nullopt};
+    pass.deviceNumber = "A,7";
     ASSERT_TRUE(recorder.Write(pass));
-    ASSERT_TRUE(recorder.Write(Pass(2, {})));  // nothing read: empty cells
+    ASSERT_TRUE(recorder.Write(Pass(2, {})));  // nothing read, number not known: empty cells
     // Every row is on disk before the recording ends.
     const QByteArray written = ReadAll(path);
     EXPECT_EQ(written, QByteArray("\xEF\xBB\xBF"
                                   "Time,Model,Device number,主变量 (℃),告警状态\r\n"
                                   "2026-03-01T08:00:01.250+08:00,TX-1,\"A,7\",25.500,\"He said \"\"no\"\"\"\r\n"
-                                  "2026-03-01T08:00:02.000+08:00,TX-1,\"A,7\",,\r\n"))
+                                  "2026-03-01T08:00:02.000+08:00,TX-1,,,\r\n"))
         << written.toStdString();
 }
 
@@ -141,7 +230,7 @@ TEST(MonitorRecorder, AKilledProgramLeavesCompleteRows)
     ASSERT_NE(child, -1);
     if (child == 0) {
         MonitorRecorder recorder;
-        if (recorder.Start(path, {"TX-1", ""}, {{"Out", "Out", "mA"}})) {
+        if (recorder.Start(path, "TX-1", {{"Out", "Out", "mA"}})) {
             for (int second = 0; second < 3; ++second)
                 recorder.Write(Pass(second, {{"Out", 4.0 + second}}));
         }
@@ -263,8 +352,8 @@ TEST_F(MonitorTrendPage, NotApplicableAndFailedReadsAreGapsInTheTrend)
     EXPECT_EQ(series.at(0).caption, page.getValueRtd.labelCheck->text());
     EXPECT_EQ(series.at(0).unit, "Ω");
     EXPECT_FALSE(series.at(0).samples.at(1).second.has_value()) << "禁用 is a gap";
-    EXPECT_EQ(page.trendChart->Lines(page.getValueRtd.keyName).size(), 2) << "the line breaks at the gap";
-    EXPECT_EQ(page.trendChart->Lines(page.getValueOut.keyName).size(), 1);
+    EXPECT_EQ(page.trendChart->Runs(page.getValueRtd.keyName).size(), 2) << "the line breaks at the gap";
+    EXPECT_EQ(page.trendChart->Runs(page.getValueOut.keyName).size(), 1);
 
     Control(QStringLiteral("fault no-reply"));
     page.UploadVariables();
