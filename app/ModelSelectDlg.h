@@ -60,6 +60,11 @@ public:
     // Turns fast reply detection on for this run only (the command line's --fast-replies),
     // leaving the user's remembered choice as it is.
     void UseFastRepliesForThisRun();
+    // The command line's model and port, chosen as the user would choose them: the model of
+    // this name (the first series that has it), and port n among the ports listed for it.
+    // False, changing nothing, when there is no such model or the port is not listed.
+    bool SelectModel(const QString& modelName);
+    bool SelectPort(int portNumber);
     // Baud rate, data bits, parity and stop bits as shown.
     QStringList PortSettingTexts() const;
 

@@ -2,6 +2,7 @@
 
 #include "CWorkspace.h"
 #include "ConfigPageBindings.h"
+#include "DownloadVerification.h"
 
 #include <QList>
 #include <QWidget>
@@ -12,6 +13,7 @@ class CCommManager;
 class CConfigObjProcess;
 class CMyDlgST;
 class CMyProgressCtrl;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -77,10 +79,28 @@ public:
     QPushButton* OpenButton() const { return m_open; }
     QPushButton* SelectButton() const { return m_select; }
     QPushButton* DefaultButton() const { return m_default; }
+    // "Verify after download": as the user left it; ticking or clearing it is remembered
+    // for the user. UseVerificationForThisRun sets it for this run only (the command line).
+    QCheckBox* VerifyBox() const { return m_verify; }
+    void UseVerificationForThisRun(bool on);
+    // What the last successful download wrote and, when it was verified, what reading it
+    // back found.
+    const DownloadReport& LastDownload() const { return m_lastDownload; }
+    // The Save and Open buttons once the file is chosen. Saving takes and checks every
+    // page's values first; false when one is refused or the file cannot be written.
+    // Opening shows its messages as the button does.
+    enum class FileOpening { Applied, Unreadable, OtherModel };
+    bool SaveParametersTo(const QString& path);
+    FileOpening OpenParametersFrom(const QString& path);
+
     QLabel* Title() const { return m_title; }
     QLabel* StatusLine() const { return m_status; }
     CMyProgressCtrl* Progress() const { return m_progress; }
     QTreeWidget* Tree() const { return m_tree; }
+
+signals:
+    // Every text the status line shows, as it is shown (a run without a window prints them).
+    void statusChanged(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +126,7 @@ private:
     void AssignParameters(const ParameterFileRecord& file);
     void ReselectGraduation(const ParameterFileRecord& file);
     QString ChooseSavePath();
+    bool FinishDownload(DownloadVerification& verification);
 
     CCommManager* m_device;
     std::span<const ConfigPageBinding> m_bindings;
@@ -125,4 +146,7 @@ private:
     CMyProgressCtrl* m_progress = nullptr;
     QTreeWidget* m_tree = nullptr;
     QWidget* m_pageArea = nullptr;
+    QCheckBox* m_verify = nullptr;
+    bool m_rememberVerify = true;
+    DownloadReport m_lastDownload;
 };
