@@ -282,6 +282,7 @@ bool ModelSelectDlg::SelectModel(const QString& modelName)
         for (int model = 0; model < models.size(); ++model) {
             if (models[model].modelName != modelName)
                 continue;
+            m_rememberChoice = false;
             m_seriesList->setCurrentRow(series);
             m_modelList->setCurrentRow(model);
             return true;
@@ -293,9 +294,11 @@ bool ModelSelectDlg::SelectModel(const QString& modelName)
 bool ModelSelectDlg::SelectPort(int portNumber)
 {
     const int index = m_portCombo->findText(QString::asprintf("COM%d", portNumber));
-    if (index >= 0)
-        m_portCombo->setCurrentIndex(index);
-    return index >= 0;
+    if (index < 0)
+        return false;
+    m_rememberChoice = false;
+    m_portCombo->setCurrentIndex(index);
+    return true;
 }
 
 QStringList ModelSelectDlg::PortSettingTexts() const
@@ -492,6 +495,8 @@ void ModelSelectDlg::BuildWorkspaces()
 
 void ModelSelectDlg::RememberChoice()
 {
+    if (!m_rememberChoice)
+        return;
     CConfigXmlData& data = ConfigData();
     data.localEntry.nameOfSeries = data.currentSeriesName;
     data.localEntry.nameOfModel = data.currentModelName;

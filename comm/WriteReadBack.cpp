@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -22,33 +23,17 @@ std::optional<quint32> ReadRegular(CCommManager& manager, const JournalWrite& wr
     return quint32(high) << 8 | low;
 }
 
-std::optional<quint32> ReadCedarByte(CCommManager& manager, const JournalWrite& write)
+// A Cedar read of the value type the write stored, its bits as one word.
+template <class Value, bool (CCommManager::*Read)(int, int, Value&), int kReadCommand>
+std::optional<quint32> ReadCedar(CCommManager& manager, const JournalWrite& write)
 {
-    quint8 value = 0;
-    return manager.ReadCedarByte(write.address, CedarCommand::kReadByte, value) ? std::optional<quint32>(value)
-                                                                                : std::nullopt;
-}
-
-std::optional<quint32> ReadCedarWord(CCommManager& manager, const JournalWrite& write)
-{
-    quint16 value = 0;
-    return manager.ReadCedarWord(write.address, CedarCommand::kReadWord, value) ? std::optional<quint32>(value)
-                                                                                : std::nullopt;
-}
-
-std::optional<quint32> ReadCedarDword(CCommManager& manager, const JournalWrite& write)
-{
-    quint32 value = 0;
-    return manager.ReadCedarDword(write.address, CedarCommand::kReadDword, value) ? std::optional<quint32>(value)
-                                                                                  : std::nullopt;
-}
-
-std::optional<quint32> ReadCedarFloat(CCommManager& manager, const JournalWrite& write)
-{
-    float value = 0;
-    return manager.ReadCedarFloat(write.address, CedarCommand::kReadDword, value)
-               ? std::optional<quint32>(std::bit_cast<quint32>(value))
-               : std::nullopt;
+    Value value{};
+    if (!(manager.*Read)(write.address, kReadCommand, value))
+        return std::nullopt;
+    if constexpr (std::is_same_v<Value, float>)
+        return std::bit_cast<quint32>(value);
+    else
+        return quint32(value);
 }
 
 std::optional<quint32> ReadModbus(CCommManager& manager, const JournalWrite& write)
@@ -68,10 +53,11 @@ struct StoredWrite {
 
 constexpr StoredWrite kStoredWrites[] = {
     {Kind::RegularWord, RegularCommand::kWrite, ReadRegular},
-    {Kind::CedarByte, CedarCommand::kWriteByte, ReadCedarByte},
-    {Kind::CedarWord, CedarCommand::kWriteWord, ReadCedarWord},
-    {Kind::CedarDword, CedarCommand::kWriteDword, ReadCedarDword},
-    {Kind::CedarFloat, CedarCommand::kWriteDword, ReadCedarFloat},
+    {Kind::CedarByte, CedarCommand::kWriteByte, ReadCedar<quint8, &CCommManager::ReadCedarByte, CedarCommand::kReadByte>},
+    {Kind::CedarWord, CedarCommand::kWriteWord, ReadCedar<quint16, &CCommManager::ReadCedarWord, CedarCommand::kReadWord>},
+    {Kind::CedarDword, CedarCommand::kWriteDword,
+     ReadCedar<quint32, &CCommManager::ReadCedarDword, CedarCommand::kReadDword>},
+    {Kind::CedarFloat, CedarCommand::kWriteDword, ReadCedar<float, &CCommManager::ReadCedarFloat, CedarCommand::kReadDword>},
     {Kind::ModbusRegister, ModbusFunction::kWriteSingle, ReadModbus},
 };
 

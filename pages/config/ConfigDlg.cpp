@@ -94,7 +94,7 @@ void ConfigDlg::CreateControls()
     m_default = new QPushButton(this);
     m_default->hide();
     m_verify = new QCheckBox(this);
-    m_verify->setChecked(VerifyAfterDownloadSetting::Stored());
+    m_verify->setChecked(kVerifyAfterDownload.Stored());
 
     auto* treeColumn = new QVBoxLayout;
     treeColumn->addWidget(m_title);
@@ -121,7 +121,7 @@ void ConfigDlg::CreateControls()
     connect(m_default, &QPushButton::clicked, this, &ConfigDlg::OnDefault);
     connect(m_verify, &QCheckBox::toggled, this, [this](bool on) {
         if (m_rememberVerify)
-            VerifyAfterDownloadSetting::Store(on);
+            kVerifyAfterDownload.Store(on);
     });
     // A download decides at its end whether it verifies: not changed under a running one.
     DeviceOperation::DisableWhileBusy(m_verify);

@@ -1,4 +1,5 @@
 #include "DevsimProcess.h"
+#include "LocalEntryFile.h"
 #include "ProgramRun.h"
 
 #include <QFile>
@@ -135,8 +136,9 @@ TEST_F(WindowlessRuns, EachKindOfFailureHasItsExitStatus)
          "Parameter Download Complete!"},
     };
     for (const auto& c : cases) {
-        if (c.fault)
+        if (c.fault) {
             ASSERT_TRUE(device->Control(QString::fromLatin1(c.fault)).startsWith(QLatin1String("ok"))) << c.what;
+        }
         const Outcome outcome = Tessel(c.arguments);
         EXPECT_EQ(outcome.status, c.status) << c.what << "\n" << outcome.output.toStdString();
         EXPECT_TRUE(outcome.output.contains(QString::fromUtf8(c.said))) << c.what << "\n" << outcome.output.toStdString();
@@ -147,7 +149,8 @@ TEST_F(WindowlessRuns, EachKindOfFailureHasItsExitStatus)
 
 // The Cedar download asks whether the data go into effect: answered Yes from
 // TESSEL_MESSAGE_ANSWERS the values are committed and verified; unanswered the question
-// counts as No, the data are discarded and the run fails saying why.
+// counts as No, the data are discarded and the run fails saying why. The model and port
+// given are for these runs only: the remembered choice stays the demo's Maple.
 TEST_F(WindowlessRuns, CedarDownloadNeedsItsQuestionAnswered)
 {
     StartDevice(2, {QStringLiteral("--family"), QStringLiteral("cedar")});
@@ -174,4 +177,8 @@ TEST_F(WindowlessRuns, CedarDownloadNeedsItsQuestionAnswered)
     EXPECT_EQ(answered.summary.value(QStringLiteral("model")).toString(), QStringLiteral("CDR-R1"));
     EXPECT_EQ(answered.summary.value(QStringLiteral("notVerifiable")).toArray(), QJsonArray{QStringLiteral("closing command")});
     EXPECT_EQ(device->Control(QStringLiteral("get 58 float")), QStringLiteral("ok 0x003A=150"));
+    LocalEntryRecord remembered;
+    ASSERT_TRUE(ReadLocalEntry(File("ConfigFile/ConfigXML/LocalEntry.xml"), remembered));
+    EXPECT_EQ(remembered.nameOfModel, QStringLiteral("MPL-R11"));
+    EXPECT_EQ(remembered.nrComForInstrument, 1);
 }

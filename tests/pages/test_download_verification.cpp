@@ -72,7 +72,7 @@ TEST_F(MapleVerification, EveryValueWrittenReadsBackAndIsMarked)
                   .arg(report.verified));
     EXPECT_EQ(Cell(MapleFamily::kUpperCH1), 450);
     QLabel* mark = Mark(*workspace, "TemUpperCH1");
-    EXPECT_TRUE(mark->isVisible());
+    EXPECT_FALSE(mark->isHidden());
     EXPECT_EQ(mark->text(), QStringLiteral("√"));
     EXPECT_EQ(mark->toolTip(), QStringLiteral("Verified"));
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
@@ -103,6 +103,7 @@ TEST_F(MapleVerification, AWriteTheDeviceIgnoredIsNamedAndMarked)
         EXPECT_EQ(workspace->StatusLine()->text(), QString::fromUtf8(c.status));
         EXPECT_EQ(workspace->LastDownload().verifiedRun, c.verify);
         QLabel* mark = Mark(*workspace, "TemUpperCH1");
+        EXPECT_FALSE(mark->isHidden());
         EXPECT_EQ(mark->text(), QString::fromUtf8(c.mark));
         EXPECT_EQ(mark->toolTip(), QString::fromUtf8(c.tip));
         EXPECT_EQ(Cell(MapleFamily::kUpperCH1), 400);
@@ -113,20 +114,20 @@ TEST_F(MapleVerification, AWriteTheDeviceIgnoredIsNamedAndMarked)
 
 TEST_F(MapleVerification, TheBoxIsRememberedPerUserButNotForOneRun)
 {
-    VerifyAfterDownloadSetting::Store(false);
+    kVerifyAfterDownload.Store(false);
     {
         ConfigDlg fresh(&manager);
         EXPECT_FALSE(fresh.VerifyBox()->isChecked());
         EXPECT_EQ(fresh.VerifyBox()->text(), QStringLiteral("Verify after download"));
         fresh.UseVerificationForThisRun(true);
-        EXPECT_FALSE(VerifyAfterDownloadSetting::Stored());
+        EXPECT_FALSE(kVerifyAfterDownload.Stored());
         fresh.VerifyBox()->setChecked(false);
         fresh.VerifyBox()->setChecked(true);  // as the user clicks it
-        EXPECT_TRUE(VerifyAfterDownloadSetting::Stored());
+        EXPECT_TRUE(kVerifyAfterDownload.Stored());
     }
     ConfigDlg later(&manager);
     EXPECT_TRUE(later.VerifyBox()->isChecked());
-    VerifyAfterDownloadSetting::Store(false);
+    kVerifyAfterDownload.Store(false);
 }
 
 // Cedar writes wait for the commit that closes the download, so they are read after it:
