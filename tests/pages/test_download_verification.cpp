@@ -1,4 +1,5 @@
 #include "CConfigObjProcess.h"
+#include "CConfigXmlData.h"
 #include "CMyDlgST.h"
 #include "CedarPageFixture.h"
 #include "ConfigDlg.h"
@@ -6,6 +7,7 @@
 #include "Language.h"
 #include "MaplePageFixture.h"
 #include "VerifyAfterDownloadSetting.h"
+#include "VeskPageFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,6 +57,17 @@ protected:
     {
         CedarPageFixture::SetUp();
         Start(Family::Cedar);
+    }
+};
+
+class VeskVerification : public VeskPageFixture {
+protected:
+    void SetUp() override
+    {
+        VeskPageFixture::SetUp();
+        StartDevice(Device::Converter);
+        ConfigData().currentModel.typeDlgDevInfo = QStringLiteral("DevInfo_Vesk_VMA");
+        ConfigData().currentModel.typeDlgInput = QStringLiteral("InputInfo_Vesk_VMA");
     }
 };
 
@@ -161,5 +174,35 @@ TEST_F(CedarVerification, ValuesAreReadBackAfterTheCommit)
         EXPECT_EQ(workspace.StatusLine()->text(),
                   c.passes ? status.arg(workspace.LastDownload().verified) : status);
         EXPECT_EQ(EffectiveFloat(58), c.passes ? 150.0f : 100.0f);
+    }
+}
+
+// Modbus settings are read back with function 3 from the slave they were written to; the
+// closing command, which the device does not answer, is not verifiable.
+TEST_F(VeskVerification, HoldingRegistersAreReadBack)
+{
+    const struct {
+        std::optional<uint16_t> dropped;
+        bool passes;
+        const char* status;
+        uint16_t kept;
+    } cases[] = {
+        {std::nullopt, true, "Download verified: 4 parameters; not verifiable: closing command", 125},
+        {22, false, "Verification failed, the device holds other values for: Upper Input", 200},
+    };
+    for (const auto& c : cases) {
+        SetWord(22, 200);
+        if (c.dropped)
+            DropWritesAt(*line, *c.dropped);
+        ConfigDlg workspace(&manager);
+        workspace.BuildPages();
+        ASSERT_EQ(workspace.Pages().size(), 2);
+        workspace.UseVerificationForThisRun(true);
+        ASSERT_TRUE(workspace.UploadAllPages());
+        Enter(*workspace.Pages()[1], "InputUpper", QStringLiteral("12.5"));
+        EXPECT_EQ(workspace.DownloadAllPages(), c.passes);
+        EXPECT_EQ(workspace.StatusLine()->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(Word(22), c.kept);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
     }
 }
