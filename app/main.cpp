@@ -19,7 +19,8 @@ const char* const kOptionsWithoutWindows[] = {"--check-config", "--demo-copy", "
 
 // Configuring a device from the command line needs the widgets of the pages, but never
 // shows one: the widgets are made on the offscreen platform unless the user chose another.
-const char* const kOptionsOfWindowlessRuns[] = {"--upload", "--download"};
+// The options that only go with it count too, so that a misuse is refused without a display.
+const char* const kOptionsOfWindowlessRuns[] = {"--upload", "--download", "--verify", "--json", "--model", "--port"};
 
 template <std::size_t N>
 bool AsksForOneOf(int argc, char** argv, const char* const (&options)[N])
