@@ -1,6 +1,8 @@
 #include "CTesselApp.h"
 
 #include "CTesselDlg.h"
+#include "ConsoleMessagePresenter.h"
+#include "WindowlessRun.h"
 #include "QtFileDialogPresenter.h"
 #include "QtMessagePresenter.h"
 #include "ScriptedFileDialogPresenter.h"
@@ -63,12 +65,39 @@ void CTesselApp::InstallPresenters()
     SetFileDialogPresenter(m_fileDialogs.get());
 }
 
+// The frame log is for whoever chases a misbehaving device: asked for with
+// QT_LOGGING_RULES (e.g. "tessel.comm.frames.debug=true"), silent otherwise. A run without
+// a window also keeps the information lines out of its standard error, which is its
+// progress report; warnings still go there.
+void CTesselApp::QuietLogs(bool withoutWindow)
+{
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(withoutWindow ? QStringLiteral("tessel.*.debug=false\ntessel.*.info=false")
+                                                       : QStringLiteral("tessel.*.debug=false"));
+}
+
+int CTesselApp::RunWithoutWindow(const WindowlessJob& job)
+{
+    QuietLogs(true);
+    auto console = std::make_unique<ConsoleMessagePresenter>();
+    console->SetLogFile(qEnvironmentVariable("TESSEL_MESSAGE_LOG"));
+    console->QueueAnswers(ParseAnswers(qEnvironmentVariable("TESSEL_MESSAGE_ANSWERS")));
+    const ConsoleMessagePresenter& messages = *console;
+    m_messages = std::move(console);
+    SetMessagePresenter(m_messages.get());
+    // No paths: a file dialog asked for is cancelled instead of opening a window.
+    m_fileDialogs = std::make_unique<ScriptedFileDialogPresenter>();
+    SetFileDialogPresenter(m_fileDialogs.get());
+
+    CTesselDlg window;
+    if (!window.Initialise(true))
+        return WindowlessJob::kFailed;
+    return WindowlessRun(window, messages).Run(job);
+}
+
 int CTesselApp::Run(const StationSetup& setup)
 {
-    // The frame log is for whoever chases a misbehaving device: asked for with
-    // QT_LOGGING_RULES (e.g. "tessel.comm.frames.debug=true"), silent otherwise.
-    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("tessel.*.debug=false"));
+    QuietLogs(false);
     InstallPresenters();
     CTesselDlg dialog;
     if (!dialog.Initialise())

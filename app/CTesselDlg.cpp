@@ -107,11 +107,11 @@ CTesselDlg::~CTesselDlg()
     ReleasePorts();
 }
 
-bool CTesselDlg::Initialise()
+bool CTesselDlg::Initialise(bool withoutWindow)
 {
-    if (!LoadConfiguration())
+    if (!LoadConfiguration(!withoutWindow))
         return false;
-    if (g_strRelease == QLatin1String("Factory") || g_strRelease == QLatin1String("Test"))
+    if (!withoutWindow && (g_strRelease == QLatin1String("Factory") || g_strRelease == QLatin1String("Test")))
         OpenRemoteControlLink();
     if (!BuildPages())
         return false;
@@ -121,17 +121,18 @@ bool CTesselDlg::Initialise()
 
 // Reads the configuration set on a worker thread while the splash is shown; the main
 // window stays invisible until the set has been read and the splash time is over.
-bool CTesselDlg::LoadConfiguration()
+bool CTesselDlg::LoadConfiguration(bool showSplash)
 {
     CConfigXmlData& data = ConfigData();
-    const bool splashRead = ReadSplashXml(QStringLiteral("ConfigFile/ConfigXML/SplashXml.xml"),
-                                          data.splashTexts, data.splashBitmaps);
+    const bool splashShown = ReadSplashXml(QStringLiteral("ConfigFile/ConfigXML/SplashXml.xml"),
+                                          data.splashTexts, data.splashBitmaps)
+                            && showSplash;
 
     std::optional<ConfigSetLoader::Failure> failure;
     std::unique_ptr<QThread> loader(QThread::create([&failure] { failure = ConfigSetLoader().Load(); }));
 
     std::unique_ptr<SplashDlg> splash;
-    if (splashRead) {
+    if (splashShown) {
         splash = std::make_unique<SplashDlg>(data.splashTexts, data.splashBitmaps);
         splash->show();
     }
@@ -143,7 +144,7 @@ bool CTesselDlg::LoadConfiguration()
             startUp.quit();
     };
     connect(loader.get(), &QThread::finished, &startUp, finishWhenReady);
-    QTimer::singleShot(splashRead ? kSplashShownMs : kSplashHiddenMs, &startUp, [&] {
+    QTimer::singleShot(splashShown ? kSplashShownMs : kSplashHiddenMs, &startUp, [&] {
         splashTimeOver = true;
         finishWhenReady();
     });

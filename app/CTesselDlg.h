@@ -34,8 +34,10 @@ public:
     ~CTesselDlg() override;
 
     // Loads the configuration set behind the splash and builds the pages. False when
-    // start-up cannot go on; the reason has been shown to the user.
-    bool Initialise();
+    // start-up cannot go on; the reason has been shown to the user. A run without a window
+    // shows no splash and opens no remote-control link: nobody drives it from a station,
+    // and a station program running beside it keeps its socket.
+    bool Initialise(bool withoutWindow = false);
 
     void SwitchPage(int index);
     void ShowNextPage();
@@ -85,7 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool LoadConfiguration();
+    bool LoadConfiguration(bool showSplash);
     bool BuildPages();
     void OpenRemoteControlLink();
     void ReleasePorts();

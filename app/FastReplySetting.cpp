@@ -1,26 +1,21 @@
 #include "FastReplySetting.h"
 
-#include <QSettings>
+#include "UserChoice.h"
 
 namespace {
-constexpr char kKey[] = "comm/fastReplies";
-
-QSettings UserSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tessel"), QStringLiteral("tessel"));
-}
+constexpr UserChoice kFastReplies("comm/fastReplies");
 } // namespace
 
 namespace FastReplySetting {
 
 bool Stored()
 {
-    return UserSettings().value(kKey, false).toBool();
+    return kFastReplies.Stored();
 }
 
 void Store(bool on)
 {
-    UserSettings().setValue(kKey, on);
+    kFastReplies.Store(on);
 }
 
 } // namespace FastReplySetting

@@ -274,6 +274,33 @@ void ModelSelectDlg::FillPortCombo()
     m_portCombo->setCurrentIndex(remembered >= 0 ? static_cast<int>(remembered) : 0);
 }
 
+bool ModelSelectDlg::SelectModel(const QString& modelName)
+{
+    const QList<SeriesRecord>& seriesList = ConfigData().seriesList;
+    for (int series = 0; series < seriesList.size(); ++series) {
+        const QList<ModelRecord>& models = seriesList[series].models;
+        for (int model = 0; model < models.size(); ++model) {
+            if (models[model].modelName != modelName)
+                continue;
+            m_rememberChoice = false;
+            m_seriesList->setCurrentRow(series);
+            m_modelList->setCurrentRow(model);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ModelSelectDlg::SelectPort(int portNumber)
+{
+    const int index = m_portCombo->findText(QString::asprintf("COM%d", portNumber));
+    if (index < 0)
+        return false;
+    m_rememberChoice = false;
+    m_portCombo->setCurrentIndex(index);
+    return true;
+}
+
 QStringList ModelSelectDlg::PortSettingTexts() const
 {
     QStringList texts;
@@ -468,6 +495,8 @@ void ModelSelectDlg::BuildWorkspaces()
 
 void ModelSelectDlg::RememberChoice()
 {
+    if (!m_rememberChoice)
+        return;
     CConfigXmlData& data = ConfigData();
     data.localEntry.nameOfSeries = data.currentSeriesName;
     data.localEntry.nameOfModel = data.currentModelName;

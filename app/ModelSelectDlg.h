@@ -60,6 +60,12 @@ public:
     // Turns fast reply detection on for this run only (the command line's --fast-replies),
     // leaving the user's remembered choice as it is.
     void UseFastRepliesForThisRun();
+    // The command line's model and port, chosen as the user would choose them: the model of
+    // this name (the first series that has it), and port n among the ports listed for it.
+    // False, changing nothing, when there is no such model or the port is not listed. A
+    // choice made so is for this run: the start leaves the remembered choice as it is.
+    bool SelectModel(const QString& modelName);
+    bool SelectPort(int portNumber);
     // Baud rate, data bits, parity and stop bits as shown.
     QStringList PortSettingTexts() const;
 
@@ -138,4 +144,5 @@ private:
     Picture m_seriesPicture;
     Picture m_modelPicture;
     bool m_pagesBuilt = false;
+    bool m_rememberChoice = true;
 };

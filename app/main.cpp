@@ -2,6 +2,7 @@
 #include "ConfigSetChecker.h"
 #include "DemoCopy.h"
 #include "ProgramBindingVocabulary.h"
+#include "WindowlessJob.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,11 +17,17 @@ namespace {
 // none of them may start a GUI.
 const char* const kOptionsWithoutWindows[] = {"--check-config", "--demo-copy", "--help", "-h", "-?", "--help-all"};
 
-bool AsksForOptionWithoutWindows(int argc, char** argv)
+// Configuring a device from the command line needs the widgets of the pages, but never
+// shows one: the widgets are made on the offscreen platform unless the user chose another.
+// The options that only go with it count too, so that a misuse is refused without a display.
+const char* const kOptionsOfWindowlessRuns[] = {"--upload", "--download", "--verify", "--json", "--model", "--port"};
+
+template <std::size_t N>
+bool AsksForOneOf(int argc, char** argv, const char* const (&options)[N])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        for (const char* option : kOptionsWithoutWindows) {
+        for (const char* option : options) {
             if (argument == option || argument.startsWith(QByteArray(option) + '='))
                 return true;
         }
@@ -28,11 +35,22 @@ bool AsksForOptionWithoutWindows(int argc, char** argv)
     return false;
 }
 
+constexpr int kHighestPortNumber = 32;
+
+int RefuseArguments(const QString& text)
+{
+    std::fprintf(stderr, "tessel: %s\n", text.toUtf8().constData());
+    return WindowlessJob::kBadArguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::unique_ptr<QCoreApplication> application(AsksForOptionWithoutWindows(argc, argv)
+    const bool windowless = AsksForOneOf(argc, argv, kOptionsOfWindowlessRuns);
+    if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application(AsksForOneOf(argc, argv, kOptionsWithoutWindows)
                                                       ? new QCoreApplication(argc, argv)
                                                       : new QApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
@@ -91,8 +109,46 @@ int main(int argc, char** argv)
                        "is left as the user set it): a reply is taken as soon as it is complete and valid instead of "
                        "after 30 ms of silence."));
     parser.addOption(fastReplies);
+    const QCommandLineOption upload(
+        QStringLiteral("upload"),
+        QStringLiteral("Without a window: start communication as --start does (or with --model and --port), read "
+                       "every parameter from the device and save them to the parameter file FILE. Exit status 0 on "
+                       "success, 1 on a failure of the device or a check, 2 on bad arguments."),
+        QStringLiteral("FILE"));
+    parser.addOption(upload);
+    const QCommandLineOption download(
+        QStringLiteral("download"),
+        QStringLiteral("Without a window: start communication, read the device's parameters, open the parameter file "
+                       "FILE and download every parameter (with the reference tables). Messages go to standard "
+                       "error; questions take the answers of TESSEL_MESSAGE_ANSWERS, and one without an answer "
+                       "counts as No and fails the run. Exit status 0 on success, 1 on a failure of the device, a "
+                       "check or the verification, 2 on bad arguments or a file that does not read or is of "
+                       "another model."),
+        QStringLiteral("FILE"));
+    parser.addOption(download);
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        QStringLiteral("With --download: read back every value written and compare it with what was written."));
+    parser.addOption(verify);
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        QStringLiteral("With --upload or --download: a summary in JSON on standard output (model, port, parameters "
+                       "written, verified, differing)."));
+    parser.addOption(json);
+    const QCommandLineOption model(
+        QStringLiteral("model"),
+        QStringLiteral("With --upload or --download: the model NAME to start instead of the remembered one."),
+        QStringLiteral("NAME"));
+    parser.addOption(model);
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("With --upload or --download: the port COMn to start on instead of the remembered one."),
+        QStringLiteral("N"));
+    parser.addOption(port);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
+    if (windowless && !parser.parse(QCoreApplication::arguments()))
+        return RefuseArguments(parser.errorText());
     parser.process(*application);
 
     if (parser.isSet(demoCopy)) {
@@ -111,6 +167,33 @@ int main(int argc, char** argv)
         const ConfigSetChecker::Report report = ConfigSetChecker::Check(dir, ProgramBindingVocabulary());
         std::fputs(report.text.toUtf8().constData(), stdout);
         return report.clean ? 0 : 1;
+    }
+
+    const bool configures = parser.isSet(upload) || parser.isSet(download);
+    if (parser.isSet(upload) && parser.isSet(download))
+        return RefuseArguments(QStringLiteral("--upload and --download cannot be given together"));
+    if (parser.isSet(verify) && !parser.isSet(download))
+        return RefuseArguments(QStringLiteral("--verify goes with --download"));
+    if (!configures && (parser.isSet(json) || parser.isSet(model) || parser.isSet(port)))
+        return RefuseArguments(QStringLiteral("--json, --model and --port go with --upload or --download"));
+    if (configures) {
+        WindowlessJob job;
+        job.kind = parser.isSet(upload) ? WindowlessJob::Kind::Upload : WindowlessJob::Kind::Download;
+        job.file = parser.value(parser.isSet(upload) ? upload : download);
+        job.verify = parser.isSet(verify);
+        job.json = parser.isSet(json);
+        job.model = parser.value(model);
+        job.fastReplies = parser.isSet(fastReplies);
+        if (job.file.isEmpty())
+            return RefuseArguments(QStringLiteral("the parameter file is missing"));
+        if (parser.isSet(port)) {
+            bool number = false;
+            job.port = parser.value(port).toInt(&number);
+            if (!number || job.port < 1 || job.port > kHighestPortNumber)
+                return RefuseArguments(QStringLiteral("--port takes a number from 1 to %1").arg(kHighestPortNumber));
+        }
+        CTesselApp app;
+        return app.RunWithoutWindow(job);
     }
 
     CTesselApp app;

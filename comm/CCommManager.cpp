@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "MessageSeam.h"
 #include "ProtocolTable.h"
+#include "WriteJournal.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -322,26 +323,30 @@ bool CCommManager::WriteCedarByte(int address, int command, quint8 value)
 {
     const std::array<uint8_t, 4> data = {value, 0, 0, 0};
     return RunWrapper(kCedarProtocol, kReopeningCedarByteWrite,
-                      [&] { FillCedar(cedarRequest, address, command, &data); }, [] {});
+                      [&] { FillCedar(cedarRequest, address, command, &data); }, [] {})
+           && Recorded({JournalWrite::Kind::CedarByte, command, address, 0, value});
 }
 
 bool CCommManager::WriteCedarWord(int address, int command, quint16 value)
 {
     const std::array<uint8_t, 4> data = {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value), 0, 0};
-    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, &data); }, [] {});
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, &data); }, [] {})
+           && Recorded({JournalWrite::Kind::CedarWord, command, address, 0, value});
 }
 
 bool CCommManager::WriteCedarDword(int address, int command, quint32 value)
 {
     const std::array<uint8_t, 4> data = BigEndian32(value);
-    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, &data); }, [] {});
+    return RunWrapper(kCedarProtocol, kReopening, [&] { FillCedar(cedarRequest, address, command, &data); }, [] {})
+           && Recorded({JournalWrite::Kind::CedarDword, command, address, 0, value});
 }
 
 bool CCommManager::WriteCedarFloat(int address, int command, float value)
 {
     const std::array<uint8_t, 4> data = BigEndian32(std::bit_cast<quint32>(value));
     return RunWrapper(CurrentModelProtocol(), kReopening, [&] { FillCedar(cedarRequest, address, command, &data); },
-                      [] {});
+                      [] {})
+           && Recorded({JournalWrite::Kind::CedarFloat, command, address, 0, std::bit_cast<quint32>(value)});
 }
 
 bool CCommManager::ReadCedarByte(int address, int command, quint8& value)
@@ -377,7 +382,8 @@ bool CCommManager::WriteRegularBytes(int address, int command, quint8 dataHigh, 
                           regRequest.dataHigh = dataHigh;
                           regRequest.dataLow = dataLow;
                       },
-                      [] {});
+                      [] {})
+           && Recorded({JournalWrite::Kind::RegularWord, command, address, 0, quint32(dataHigh) << 8 | dataLow});
 }
 
 bool CCommManager::WriteRegularParam(int address, int command, int value)
@@ -441,7 +447,8 @@ quint16 ReplyWord(const QByteArray& data, int index)
 bool CCommManager::WriteModbusRegister(int slave, int function, int reg, quint16 value)
 {
     return RunWrapper(CurrentModelProtocol(), kPausing,
-                      [&] { FillModbusWrite(modbusRequest, slave, function, reg, value); }, [] {});
+                      [&] { FillModbusWrite(modbusRequest, slave, function, reg, value); }, [] {})
+           && Recorded({JournalWrite::Kind::ModbusRegister, function, reg, slave, value});
 }
 
 bool CCommManager::ReadModbusRegisters(int slave, int count, int function, int start, QList<quint16>& words)
@@ -475,6 +482,13 @@ bool CCommManager::SendModbusNoReply(int slave, int function, int reg, quint16 v
     FillModbusWrite(modbusRequest, slave, function, reg, value);
     Transact(CurrentModelProtocol()); // the device does not answer this one
     m_busy = false;
+    return Recorded({JournalWrite::Kind::Unanswered, function, reg, slave, value});
+}
+
+bool CCommManager::Recorded(const JournalWrite& write)
+{
+    if (m_journal)
+        m_journal->Record(write);
     return true;
 }
 

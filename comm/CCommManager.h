@@ -16,7 +16,9 @@
 
 class QEventLoop;
 class QWidget;
+class WriteJournal;
 struct CommRetryPolicy;
+struct JournalWrite;
 struct ProtocolEntry;
 
 // When a reply is complete: silenceMs after its last byte, or noReplyMs after the request
@@ -96,6 +98,11 @@ public:
     void SetFastReplies(bool on) { m_fastReplies = on; }
     bool FastReplies() const { return m_fastReplies; }
 
+    // The journal every acknowledged write is recorded in while one is set (a download
+    // that is verified afterwards); not owned, null for none.
+    void SetWriteJournal(WriteJournal* journal) { m_journal = journal; }
+    WriteJournal* Journal() const { return m_journal; }
+
     bool IsBusy() const { return m_busy; }
     bool IsWaiting() const { return m_waiting; }
     const QByteArray& RxBuffer() const { return m_rxBuffer; }
@@ -138,6 +145,8 @@ private:
     void Restore(const PortIdentity& identity);
     QString LinkName() const;
     static QString CurrentModelProtocol();
+    // Records an acknowledged write in the journal, if one is set; true.
+    bool Recorded(const JournalWrite& write);
 
     int m_portNumber = 0;
     QString m_portName;
@@ -156,4 +165,5 @@ private:
     QTimer m_replyTimer;    // silence after the last byte, or no reply at all
     QTimer m_deadlineTimer; // the longest a reply can take
     QEventLoop* m_waitLoop = nullptr;
+    WriteJournal* m_journal = nullptr;
 };

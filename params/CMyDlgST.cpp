@@ -1,12 +1,14 @@
 #include "CMyDlgST.h"
 
 #include "CColorButton.h"
+#include "CCommManager.h"
 #include "CConfigObjProcess.h"
 #include "CInputRuleGuard.h"
 #include "CPageKeyHook.h"
 #include "KeyFilter.h"
 #include "Language.h"
 #include "ParamsLog.h"
+#include "WriteJournal.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -69,6 +71,8 @@ bool CMyDlgST::TransferAll(Transfer transfer, bool markAfterwards, const char* w
 {
     for (CConfigObjProcess* object : std::as_const(pageInfo.objects)) {
         if (object->IsTicked()) {
+            // What the parameter writes is its own when the download is verified.
+            const WriteJournal::OwnerScope writer(manager ? manager->Journal() : nullptr, object);
             if (!(object->*transfer)(manager)) {
                 qCInfo(lcParams) << what << "stopped at" << object->keyName;
                 return false;

@@ -35,9 +35,11 @@ public:
 protected:
     // Every message once it is answered (and logged).
     virtual void Presented(const Message& message);
+    // The answer to a message with these buttons: the next queued one for a question.
+    virtual MsgAnswer NextAnswer(MsgButtons buttons);
+    bool HasQueuedAnswers() const { return !m_answers.isEmpty(); }
 
 private:
-    MsgAnswer NextAnswer(MsgButtons buttons);
 
     QList<MsgAnswer> m_answers;
     QString m_logFile;

@@ -98,6 +98,15 @@ bool MapleRig::Download()
     return m_input->DownloadTables();
 }
 
+bool MapleRig::DownloadVerified(DownloadReport& report)
+{
+    DownloadVerification verification(&m_manager, QList<CMyDlgST*>(m_pages.begin(), m_pages.end()));
+    if (!Download())
+        return false;
+    report = verification.Verify();
+    return report.passed;
+}
+
 int MapleRig::Requests()
 {
     return m_line->WithEngine([](DeviceEngine& engine) { return static_cast<MapleFamily*>(engine.Family())->Requests(); });

@@ -5,6 +5,7 @@
 #include "ConfigMapleDevInfoDlg.h"
 #include "ConfigMapleInputDlg.h"
 #include "ConfigMapleOutputDlg.h"
+#include "DownloadVerification.h"
 #include "SimulatedLine.h"
 
 #include <QString>
@@ -37,6 +38,8 @@ public:
     bool Upload();
     // Every parameter of the three pages to the device, then the reference tables.
     bool Download();
+    // Download, then every value it wrote read back and compared; false unless all match.
+    bool DownloadVerified(DownloadReport& report);
 
     void SetFastReplies(bool on) { m_manager.SetFastReplies(on); }
 

@@ -4,6 +4,7 @@
 #include "CConfigXmlData.h"
 #include "CedarCommands.h"
 #include "Language.h"
+#include "WriteJournal.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ bool CfgLarchOutputInfoDlg::CObjDownloadPassword::Download(CCommManager* manager
     if (!IsFactory())
         return true;
     const SCedarBlock& cedar = ConfigData().currentModel.SCedar;
+    // The device takes the password bytes but never lets them be read.
+    const WriteJournal::UnreadableScope passwords(manager->Journal());
     return manager->WriteCedarByte(kFirstPasswordRegister, CedarCommand::kWriteByte, cedar.PasswordAA)
            && manager->WriteCedarByte(kSecondPasswordRegister, CedarCommand::kWriteByte, cedar.Password55)
            && manager->WriteCedarDword(0, CedarCommand::kMakeEffective, 0);

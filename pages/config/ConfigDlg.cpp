@@ -16,7 +16,9 @@
 #include "MessageSeam.h"
 #include "ModelParameterFile.h"
 #include "ParameterFile.h"
+#include "VerifyAfterDownloadSetting.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -95,6 +97,8 @@ void ConfigDlg::CreateControls()
     m_select = new QPushButton(this);
     m_default = new QPushButton(this);
     m_default->hide();
+    m_verify = new QCheckBox(this);
+    m_verify->setChecked(kVerifyAfterDownload.Stored());
 
     auto* treeColumn = new QVBoxLayout;
     treeColumn->addWidget(m_title);
@@ -105,6 +109,7 @@ void ConfigDlg::CreateControls()
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_upload, m_download, m_save, m_open, m_select, m_default})
         buttons->addWidget(button);
+    buttons->addWidget(m_verify);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
@@ -118,6 +123,12 @@ void ConfigDlg::CreateControls()
     connect(m_open, &QPushButton::clicked, this, &ConfigDlg::OnOpen);
     connect(m_select, &QPushButton::clicked, this, &ConfigDlg::OnSelectToggle);
     connect(m_default, &QPushButton::clicked, this, &ConfigDlg::OnDefault);
+    connect(m_verify, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_rememberVerify)
+            kVerifyAfterDownload.Store(on);
+    });
+    // A download decides at its end whether it verifies: not changed under a running one.
+    DeviceOperation::DisableWhileBusy(m_verify);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnTreeSelection(current); });
     // While any device operation runs, none of these starts another one or changes the
@@ -140,6 +151,7 @@ void ConfigDlg::SetCaptions()
     m_download->setText(Tr("Download", "下载参数"));
     m_default->setText(Tr("Default", "缺省参数"));
     m_compare->setText(Tr("Compare", "比较"));
+    m_verify->setText(Tr("Verify after download", "下载后校验"));
     m_title->setText(Tr("Instrument Parameters", "仪表参数概略"));
     m_status->setText(Tr("Please Upload Instrument Parameters", "请上传仪表参数"));
     UpdateSelectCaption();
@@ -294,6 +306,7 @@ int ConfigDlg::ParameterCount() const
 void ConfigDlg::SetStatus(const QString& text)
 {
     m_status->setText(text);
+    emit statusChanged(text);
 }
 
 bool ConfigDlg::UploadAllPages()
@@ -330,6 +343,7 @@ bool ConfigDlg::CheckAllPages()
 
 bool ConfigDlg::DownloadAllPages()
 {
+    m_lastDownload = {};
     int total = 0;
     for (CMyDlgST* page : std::as_const(m_pages))
         total += ObjectCount(*page) + page->TableWordCount();
@@ -341,6 +355,7 @@ bool ConfigDlg::DownloadAllPages()
         SetStatus(failed);
         return false;
     }
+    DownloadVerification verification(m_device, m_pages);
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (ObjectCount(*page) == 0)
             continue;
@@ -365,7 +380,28 @@ bool ConfigDlg::DownloadAllPages()
     }
     SetStatus(Tr("Parameter Download Complete!", "下载参数完成"));
     m_progress->CompleteProgress();
-    return true;
+    return FinishDownload(verification);
+}
+
+// With "Verify after download" the download counts as done only once the device holds
+// every value it acknowledged; the status line then says so or names what differs.
+bool ConfigDlg::FinishDownload(DownloadVerification& verification)
+{
+    if (!m_verify->isChecked()) {
+        m_lastDownload = verification.Written();
+        return true;
+    }
+    SetStatus(Tr("Verifying......", "正在校验......"));
+    m_lastDownload = verification.Verify();
+    SetStatus(m_lastDownload.statusText);
+    return m_lastDownload.passed;
+}
+
+void ConfigDlg::UseVerificationForThisRun(bool on)
+{
+    m_rememberVerify = false;
+    m_verify->setChecked(on);
+    m_rememberVerify = true;
 }
 
 // A page's transfer that included the device number leaves it known (what was read or
@@ -472,21 +508,26 @@ void ConfigDlg::OnSave()
 void ConfigDlg::SaveParameterFile()
 {
     const QString path = ChooseSavePath();
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        SaveParametersTo(path);
+}
+
+bool ConfigDlg::SaveParametersTo(const QString& path)
+{
     // Every page's values are taken from the screen and checked first; a refused value
     // has shown its message, and its page is shown so that the user sees where it is.
     if (!CheckAllPages())
-        return;
+        return false;
     m_progress->StartProgress(ParameterCount());
     const ParameterFileRecord file = CollectParameters();
-    if (WriteParameterFile(path, file)) {
-        SetStatus(Tr("Parameter File Save Successfully！", "保存成功！"));
-        m_progress->CompleteProgress();
-    } else {
+    if (!WriteParameterFile(path, file)) {
         qCWarning(lcConfigPages) << "parameter file not saved:" << path;
         SetStatus(Tr("Parameter File Save Failed！！", "保存失败！"));
+        return false;
     }
+    SetStatus(Tr("Parameter File Save Successfully！", "保存成功！"));
+    m_progress->CompleteProgress();
+    return true;
 }
 
 void ConfigDlg::OnOpen()
@@ -498,13 +539,18 @@ void ConfigDlg::OpenParameterFile()
 {
     const QString path = GetOpenFilePath(window(), Tr("Open File", "打开文件"), QDir::currentPath(),
                                          QStringLiteral("*.xml"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenParametersFrom(path);
+}
+
+bool ConfigDlg::OpenParametersFrom(const QString& path)
+{
     ParameterFileRecord file;
     if (!ReadParameterFileOfModel(window(), path, file))
-        return;
+        return false;
     // The record that passed the model check is the one applied; the file is not read again.
     AssignParameters(file);
+    return true;
 }
 
 void ConfigDlg::OnDefault()

@@ -2,6 +2,7 @@
 
 #include "CWorkspace.h"
 #include "ConfigPageBindings.h"
+#include "DownloadVerification.h"
 
 #include <QList>
 #include <QWidget>
@@ -13,6 +14,7 @@ class CConfigObjProcess;
 class CMyDlgST;
 class CMyProgressCtrl;
 class ConfigCompareDlg;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -90,10 +92,27 @@ public:
     QPushButton* CompareButton() const { return m_compare; }
     // Null until the first compare.
     ConfigCompareDlg* CompareWindow() const { return m_compareWindow; }
+    // "Verify after download": as the user left it; ticking or clearing it is remembered
+    // for the user. UseVerificationForThisRun sets it for this run only (the command line).
+    QCheckBox* VerifyBox() const { return m_verify; }
+    void UseVerificationForThisRun(bool on);
+    // What the last successful download wrote and, when it was verified, what reading it
+    // back found.
+    const DownloadReport& LastDownload() const { return m_lastDownload; }
+    // The Save and Open buttons once the file is chosen. Saving takes and checks every
+    // page's values first; false when one is refused or the file cannot be written.
+    // Opening shows its messages as the button does; false when the file was refused.
+    bool SaveParametersTo(const QString& path);
+    bool OpenParametersFrom(const QString& path);
+
     QLabel* Title() const { return m_title; }
     QLabel* StatusLine() const { return m_status; }
     CMyProgressCtrl* Progress() const { return m_progress; }
     QTreeWidget* Tree() const { return m_tree; }
+
+signals:
+    // Every text the status line shows, as it is shown (a run without a window prints them).
+    void statusChanged(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -121,6 +140,7 @@ private:
     void ReselectGraduation(const ParameterFileRecord& file);
     QString ChooseSavePath();
     void NoteDeviceNumber(const CMyDlgST& page, bool transferred);
+    bool FinishDownload(DownloadVerification& verification);
 
     CCommManager* m_device;
     std::span<const ConfigPageBinding> m_bindings;
@@ -143,4 +163,7 @@ private:
     CMyProgressCtrl* m_progress = nullptr;
     QTreeWidget* m_tree = nullptr;
     QWidget* m_pageArea = nullptr;
+    QCheckBox* m_verify = nullptr;
+    bool m_rememberVerify = true;
+    DownloadReport m_lastDownload;
 };

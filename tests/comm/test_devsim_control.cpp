@@ -74,7 +74,8 @@ TEST(DevsimControl, CommandsAnswerOkOrAClearError)
         {"fault gaps", "ok fault gaps 40 times 0"},
         {"fault no-reply 5", "error: usage: fault NAME [PARAM] [times N]"},
         {"fault melt", "error: unknown fault melt; faults: none, no-reply, late, bad-crc, bad-complement, wrong-echo, "
-                       "noise, gaps, hang-up, chatter"},
+                       "noise, gaps, hang-up, chatter, drop-write"},
+        {"fault drop-write 0x011E", "error: the fault drop-write needs a device family (--family)"},
         {"mode User", "ok mode User"},
         {"password 0x5A 165", "ok password 0x5A 0xA5"},
         {"meter 1.5", "error: this device is not a multimeter"},

@@ -122,6 +122,10 @@ DeviceAnswer DeclaredFamily::AnswerRead(const DeviceFields& request, const Decla
 
 DeviceAnswer DeclaredFamily::AnswerWrite(const DeviceFields& request, const Declared& declared, RegisterMemory& memory)
 {
+    if (DropsWriteAt(request.address)) {
+        qCDebug(lcDevsim) << "write at" << request.address << "acknowledged, not kept";
+        return DeviceAnswer::Reply(request);
+    }
     const int unusedBits = m_declaration.protocol.dataBits ? UnusedDataBits(declared, memory) : 0;
     WriteStored(memory, request.address, declared.cells, request.data >> unusedBits);
     return DeviceAnswer::Reply(request);

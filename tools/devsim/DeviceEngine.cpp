@@ -49,6 +49,10 @@ bool DeviceEngine::SetFault(const FaultSettings& settings, QString* error)
                      .arg(m_personality->Name(), QString::fromUtf16(info.name));
         return false;
     }
+    if (settings.fault == Fault::DropWrite && !m_family) {
+        *error = QStringLiteral("the fault drop-write needs a device family (--family)");
+        return false;
+    }
     if (settings.parameter < 0 || settings.parameter > info.maxParameter || settings.times < 0) {
         *error = QStringLiteral("the fault %1 takes %2 from 0 to %3 and a count of replies of 0 or more")
                      .arg(QString::fromUtf16(info.name), QString::fromUtf16(info.parameterName))
@@ -83,6 +87,9 @@ ReplyPlan DeviceEngine::Plan(const QByteArray& request)
     m_chattering = false;  // the request it was chattering over is done with
     ReplyPlan plan;
     plan.request = request;
+    if (m_family)
+        m_family->SetDroppedWrite(m_fault.fault == Fault::DropWrite ? std::optional(static_cast<uint16_t>(m_fault.parameter))
+                                                                    : std::nullopt);
     plan.reply = m_personality->Answer(request, m_memory, m_family.get());
     if (!plan.reply.isEmpty())
         ApplyFault(plan);

@@ -3,6 +3,9 @@
 #include "DeviceAnswer.h"
 #include "RegisterMemory.h"
 
+#include <cstdint>
+#include <optional>
+
 // What one device family makes of the bare protocol device: its power-on memory and its
 // answer to every request. The families of real devices are DeclaredFamily objects, made
 // of tables; this interface is also the hook through which a test watches or bends what a
@@ -24,4 +27,14 @@ public:
         (void)memory;
         return DeviceAnswer::Generic();
     }
+
+    // The register whose writes the family acknowledges without keeping them (the fault
+    // drop-write, set by the engine before each request), or none.
+    void SetDroppedWrite(std::optional<uint16_t> address) { m_droppedWrite = address; }
+
+protected:
+    bool DropsWriteAt(uint16_t address) const { return m_droppedWrite == address; }
+
+private:
+    std::optional<uint16_t> m_droppedWrite;
 };

@@ -16,6 +16,7 @@ const FaultInfo kFaults[] = {
     {Fault::HangUp, u"hang-up", u"", 0, 0, std::nullopt},
     // Under the 30 ms of silence that end a reply, so the program never sees one end.
     {Fault::Chatter, u"chatter", u"ms", 10, 29, std::nullopt},
+    {Fault::DropWrite, u"drop-write", u"address", 0, 0xFFFF, std::nullopt},
 };
 
 } // namespace

@@ -21,6 +21,7 @@ enum class Fault {
     HangUp,         // the device closes the line instead of answering
     Chatter,        // instead of answering, noise bytes parameter ms apart without end,
                     // until the next request comes or the fault is changed
+    DropWrite,      // a write to the register at parameter is acknowledged but not kept
 };
 
 struct FaultSettings {
