@@ -91,6 +91,11 @@ int main(int argc, char** argv)
                        "is left as the user set it): a reply is taken as soon as it is complete and valid instead of "
                        "after 30 ms of silence."));
     parser.addOption(fastReplies);
+    const QCommandLineOption lineTraffic(
+        QStringLiteral("line-traffic"),
+        QStringLiteral("Open the \"Line traffic\" window at once (before --start), which lists every frame on the "
+                       "device and multimeter ports, decoded, as the button beside the tabs and F12 do."));
+    parser.addOption(lineTraffic);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     parser.process(*application);
@@ -116,5 +121,5 @@ int main(int argc, char** argv)
     CTesselApp app;
     return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole),
                                 parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts), parser.isSet(trend),
-                                parser.isSet(fastReplies)});
+                                parser.isSet(fastReplies), parser.isSet(lineTraffic)});
 }
