@@ -27,7 +27,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kBatchMs = 100;
+constexpr int kBatchMs = 250;
 
 QPushButton* Button(const QString& text, const char* name, QWidget* parent)
 {

@@ -98,7 +98,7 @@ QVariant LineTrafficModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return TrafficCells(entry).value(index.column());
+        return TrafficCell(entry, static_cast<TrafficColumn>(index.column()));
     case Qt::BackgroundRole:
         return IsHighlighted(entry) ? QVariant(QBrush(kHighlightBackground)) : QVariant();
     case Qt::ForegroundRole:

@@ -40,14 +40,32 @@ QStringList TrafficColumnTitles()
             Tr("Bytes", "字节"), Tr("Decoded", "解析"), Tr("Events", "事件")};
 }
 
+QString TrafficCell(const TrafficEntry& entry, TrafficColumn column)
+{
+    switch (column) {
+    case TrafficColumn::Time:
+        return QDateTime::fromMSecsSinceEpoch(entry.timeMs).toString(QStringLiteral("hh:mm:ss.zzz"));
+    case TrafficColumn::Port:
+        return QString::asprintf("COM%u", entry.port);
+    case TrafficColumn::Direction:
+        return DirectionText(entry.kind);
+    case TrafficColumn::Bytes:
+        return QString::fromLatin1(entry.bytes.toHex(' ').toUpper());
+    case TrafficColumn::Decoded:
+        return entry.summary;
+    case TrafficColumn::Events:
+        return entry.events;
+    default:
+        return {};
+    }
+}
+
 QStringList TrafficCells(const TrafficEntry& entry)
 {
-    return {QDateTime::fromMSecsSinceEpoch(entry.timeMs).toString(QStringLiteral("hh:mm:ss.zzz")),
-            QString::asprintf("COM%u", entry.port),
-            DirectionText(entry.kind),
-            QString::fromLatin1(entry.bytes.toHex(' ').toUpper()),
-            entry.summary,
-            entry.events};
+    QStringList cells;
+    for (int column = 0; column < static_cast<int>(TrafficColumn::Count); ++column)
+        cells << TrafficCell(entry, static_cast<TrafficColumn>(column));
+    return cells;
 }
 
 QString TrafficText(const QList<const TrafficEntry*>& rows)

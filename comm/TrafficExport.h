@@ -11,6 +11,7 @@
 enum class TrafficColumn { Time, Port, Direction, Bytes, Decoded, Events, Count };
 
 QStringList TrafficColumnTitles();
+QString TrafficCell(const TrafficEntry& entry, TrafficColumn column);
 QStringList TrafficCells(const TrafficEntry& entry);
 
 // Tab-separated, a title line first, CRLF line ends: what a text editor and a spreadsheet
