@@ -42,7 +42,7 @@ LineTrafficDlg::LineTrafficDlg(QWidget* parent, qsizetype capacity)
 {
     setObjectName(QStringLiteral("LineTrafficDlg"));
     setWindowTitle(Tr("Line traffic", "通讯监视"));
-    resize(1000, 560);
+    resize(1200, 640);
     m_batch.setSingleShot(true);
     connect(&m_batch, &QTimer::timeout, this, &LineTrafficDlg::Update);
     connect(&m_recorder, &LineTrafficRecorder::appended, this, [this] {
@@ -91,10 +91,7 @@ void LineTrafficDlg::BuildControls()
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int character = m_table->fontMetrics().averageCharWidth();
-    const int widths[] = {13, 7, 9, 44, 70};
-    for (int column = 0; column < static_cast<int>(std::size(widths)); ++column)
-        m_table->setColumnWidth(column, widths[column] * character);
+    SizeColumns();
     auto* copyKey = new QShortcut(QKeySequence::Copy, m_table);
     copyKey->setContext(Qt::WidgetShortcut);
     connect(copyKey, &QShortcut::activated, this, &LineTrafficDlg::CopyRows);
@@ -112,6 +109,21 @@ void LineTrafficDlg::BuildControls()
     layout->addLayout(row);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_status);
+}
+
+void LineTrafficDlg::SizeColumns()
+{
+    // Wide enough for what the columns hold: a time, a port, the longest direction, a
+    // Regular frame (longer frames are cut, their tool tip shows them whole); the decoded
+    // text gets most of the rest and the events what is left.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth();
+    const QString samples[] = {QStringLiteral("00:00:00.000"), QStringLiteral("COM32"),
+                               TrafficCell({0, 0, TrafficKind::Received, {}, {}, {}}, TrafficColumn::Direction),
+                               QStringLiteral("AA 00 00 00 00 00 00 00 00 00 00 00 00"),
+                               QStringLiteral("command 22, address 164 (0x00A4), value 0x000A (10), CRC ok")};
+    for (int column = 0; column < static_cast<int>(std::size(samples)); ++column)
+        m_table->setColumnWidth(column, metrics.horizontalAdvance(samples[column]) + padding);
 }
 
 void LineTrafficDlg::showEvent(QShowEvent* event)

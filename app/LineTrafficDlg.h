@@ -41,6 +41,7 @@ protected:
 
 private:
     void BuildControls();
+    void SizeColumns();
     void ApplyFilter();
     void UpdatePortChoices();
     void UpdateStatus();
