@@ -9,6 +9,7 @@
 #include "DeviceOperation.h"
 #include "DeviceOperationNotifier.h"
 #include "HelpFile.h"
+#include "LineTrafficDlg.h"
 #include "Language.h"
 #include "MessageSeam.h"
 #include "AutoAssisUdpDlg.h"
@@ -96,6 +97,14 @@ CTesselDlg::CTesselDlg(QWidget* parent)
     connect(m_tab, &CMyTabCtrl::tabSelected, this, &CTesselDlg::SwitchPage);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CTesselDlg::OnHelpKey);
+    m_trafficButton = new QPushButton(m_tab); // captioned once the language is known
+    m_trafficButton->setObjectName(QStringLiteral("lineTrafficButton"));
+    m_trafficButton->setToolTip(QStringLiteral("F12"));
+    m_trafficButton->setFocusPolicy(Qt::NoFocus);
+    m_tab->SetCornerWidget(m_trafficButton);
+    connect(m_trafficButton, &QPushButton::clicked, this, &CTesselDlg::ShowLineTraffic);
+    auto* trafficKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    connect(trafficKey, &QShortcut::activated, this, &CTesselDlg::ShowLineTraffic);
     // Page changes by Ctrl+Left/Ctrl+Right must win over the text fields of the pages,
     // which would otherwise take these keys for moving the cursor by words.
     qApp->installEventFilter(this);
@@ -111,6 +120,7 @@ bool CTesselDlg::Initialise(bool withoutWindow)
 {
     if (!LoadConfiguration(!withoutWindow))
         return false;
+    m_trafficButton->setText(Tr("Line traffic", "通讯监视"));
     if (!withoutWindow && (g_strRelease == QLatin1String("Factory") || g_strRelease == QLatin1String("Test")))
         OpenRemoteControlLink();
     if (!BuildPages())
@@ -196,6 +206,8 @@ void CTesselDlg::closeEvent(QCloseEvent* event)
         return;
     }
     ReleasePorts();
+    if (m_lineTraffic)
+        m_lineTraffic->close();
     QWidget::closeEvent(event);
 }
 
@@ -268,6 +280,8 @@ int CTesselDlg::PageIndex(const QString& className) const
 
 void CTesselDlg::RunStationSetup(const StationSetup& setup)
 {
+    if (setup.lineTraffic)
+        ShowLineTraffic();
     if (setup.fastReplies && m_modelSelectPage)
         m_modelSelectPage->UseFastRepliesForThisRun();
     if (setup.startCommunication)
@@ -424,6 +438,15 @@ void CTesselDlg::ShowPreviousPage()
         SwitchPage((m_tab->CurrentIndex() + count - 1) % count);
 }
 
+void CTesselDlg::ShowLineTraffic()
+{
+    if (!m_lineTraffic)
+        m_lineTraffic = new LineTrafficDlg(this);
+    m_lineTraffic->show();
+    m_lineTraffic->raise();
+    m_lineTraffic->activateWindow();
+}
+
 void CTesselDlg::OnHelpKey()
 {
     // The help file is Chinese; an English installation offers none.
@@ -440,7 +463,7 @@ void CTesselDlg::resizeEvent(QResizeEvent* event)
 void CTesselDlg::SizeTabs()
 {
     if (!m_pages.isEmpty())
-        m_tab->SetTabSize(m_tab->width() / static_cast<int>(m_pages.size()) - 1, kTabHeight);
+        m_tab->SetTabSize(m_tab->TabRowWidth() / static_cast<int>(m_pages.size()) - 1, kTabHeight);
 }
 
 bool CTesselDlg::eventFilter(QObject* watched, QEvent* event)

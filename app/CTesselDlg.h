@@ -21,8 +21,10 @@ class DebugDlg;
 class SettingDlg;
 class CMyTabCtrl;
 class CUdpLink;
+class LineTrafficDlg;
 class ModelSelectDlg;
 class MonitorDlg;
+class QPushButton;
 
 // The main window: a tab strip of function pages built from the frame file for the
 // release mode, locked on model selection and help until communication starts. It is
@@ -77,6 +79,10 @@ public:
     // Index of the first page of this class name, or -1.
     int PageIndex(const QString& className) const;
 
+    // Shows the line traffic window (the button beside the tabs, F12), made on first use.
+    void ShowLineTraffic();
+    LineTrafficDlg* LineTraffic() const { return m_lineTraffic; }
+
 signals:
     // A datagram of the test station has been taken in (CUdpLink::receivedText).
     void udpDatagramReceived();
@@ -109,6 +115,8 @@ private:
     SettingDlg* m_settingPage = nullptr;
     DebugDlg* m_debugPage = nullptr;
     MonitorDlg* m_monitorPage = nullptr;
+    LineTrafficDlg* m_lineTraffic = nullptr;
+    QPushButton* m_trafficButton;
     CAutoSetDlg* m_autoSetPage = nullptr;
     AutoAssistantDlg* m_assistant = nullptr;
     AutoAssisUdpDlg* m_udpAssistant = nullptr;

@@ -12,4 +12,5 @@ struct StationSetup {
     QStringList monitorValues;        // read-back values ticked on the monitor page, which is shown
     bool monitorTrend = false;        // and their live trend shown there
     bool fastReplies = false;         // fast reply detection for this run, whatever the user's setting
+    bool lineTraffic = false;         // the line traffic window open from the first frame on
 };

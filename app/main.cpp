@@ -145,6 +145,11 @@ int main(int argc, char** argv)
         QStringLiteral("With --upload or --download: the port COMn to start on instead of the remembered one."),
         QStringLiteral("N"));
     parser.addOption(port);
+    const QCommandLineOption lineTraffic(
+        QStringLiteral("line-traffic"),
+        QStringLiteral("Open the \"Line traffic\" window at once (before --start), which lists every frame on the "
+                       "device and multimeter ports, decoded, as the button beside the tabs and F12 do."));
+    parser.addOption(lineTraffic);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("folder holding ConfigFile/ (with --check-config)"),
                                  QStringLiteral("[DIR]"));
     if (windowless && !parser.parse(QCoreApplication::arguments()))
@@ -199,5 +204,5 @@ int main(int argc, char** argv)
     CTesselApp app;
     return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole),
                                 parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts), parser.isSet(trend),
-                                parser.isSet(fastReplies)});
+                                parser.isSet(fastReplies), parser.isSet(lineTraffic)});
 }

@@ -5,6 +5,9 @@
 // With fast reply detection the silence goes: the ratio to the wire time alone shows what
 // is left (goal at 9600 baud: at most 1.3).
 //
+// Every case runs with the line traffic window closed and open (shown, listening, taking
+// every frame in): the ratios of the two must stay within the noise of each other.
+//
 //   bench_transaction [--fast-replies] [transactions per case, default 50]
 //   (both reply detections unless --fast-replies asks for the fast one only)
 
@@ -13,13 +16,14 @@
 #include "CedarFrame.h"
 #include "CedarPersonality.h"
 #include "CrtNumber.h"
+#include "LineTrafficDlg.h"
 #include "DeviceEngine.h"
 #include "RegularFrame.h"
 #include "RegularPersonality.h"
 #include "ReplyModes.h"
 #include "SimulatedLine.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -41,8 +45,13 @@ struct Case {
     std::function<bool(CCommManager&)> transaction;
 };
 
-void Run(const Case& c, int baud, bool fastReplies, int count, const QString& folder)
+void Run(const Case& c, int baud, bool fastReplies, bool trafficWindow, int count, const QString& folder)
 {
+    std::unique_ptr<LineTrafficDlg> window;
+    if (trafficWindow) {
+        window = std::make_unique<LineTrafficDlg>();
+        window->show();
+    }
     auto engine = std::make_unique<DeviceEngine>(c.personality());
     c.fill(engine->Memory());
     SimulatedLine line(std::move(engine), LineTiming(baud));
@@ -62,10 +71,12 @@ void Run(const Case& c, int baud, bool fastReplies, int count, const QString& fo
     const double byteMs = 10'000.0 / baud;
     const double frameMs = c.frameSize * byteMs;
     const double wireMs = 2 * frameMs;
-    std::printf("%-18s %6d baud  %-12s %4d x  mean %7.2f ms  wire %6.2f ms (request %5.2f, reply %5.2f)  "
-                "ratio to wire + silence %.3f, to wire %.3f  failures %d\n",
-                c.name, baud, ReplyModeName(fastReplies), count, meanMs, wireMs, frameMs, frameMs,
-                meanMs / (wireMs + kSilenceMs), meanMs / wireMs, failures);
+    std::printf("%-18s %6d baud  %-12s %-14s %4d x  mean %7.2f ms  wire %6.2f ms (request %5.2f, reply %5.2f)  "
+                "ratio to wire + silence %.3f, to wire %.3f  failures %d  rows taken %lld\n",
+                c.name, baud, ReplyModeName(fastReplies), trafficWindow ? "traffic shown" : "traffic closed",
+                count, meanMs, wireMs, frameMs, frameMs,
+                meanMs / (wireMs + kSilenceMs), meanMs / wireMs, failures,
+                window ? static_cast<long long>(window->Recorder().Ring().Size()) : 0LL);
     manager.ClosePort();
 }
 
@@ -73,7 +84,9 @@ void Run(const Case& c, int baud, bool fastReplies, int count, const QString& fo
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
     QStringList arguments = app.arguments();
     const std::vector<bool> modes = ReplyModes(arguments);
@@ -96,8 +109,10 @@ int main(int argc, char** argv)
                 kSilenceMs);
     for (int baud : {9600, 115200}) {
         for (const Case& c : cases) {
-            for (bool fastReplies : modes)
-                Run(c, baud, fastReplies, count, folder.path());
+            for (bool fastReplies : modes) {
+                for (bool trafficWindow : {false, true})
+                    Run(c, baud, fastReplies, trafficWindow, count, folder.path());
+            }
         }
     }
     return 0;

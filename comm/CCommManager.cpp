@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "CommLog.h"
 #include "Language.h"
+#include "LineTrafficTap.h"
 #include "MessageSeam.h"
 #include "ProtocolTable.h"
 #include "WriteJournal.h"
@@ -58,6 +59,19 @@ quint32 FromBigEndian32(const std::array<uint8_t, 4>& bytes)
 {
     return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
 }
+
+// How the frame log names a direction.
+const char* LogDirection(TrafficKind kind)
+{
+    switch (kind) {
+    case TrafficKind::Sent:
+        return "tx";
+    case TrafficKind::Received:
+        return "rx";
+    default:
+        return "stale";
+    }
+}
 } // namespace
 
 CCommManager::CCommManager(ReplyTiming timing, QObject* parent) : QObject(parent), m_timing(timing)
@@ -67,7 +81,8 @@ CCommManager::CCommManager(ReplyTiming timing, QObject* parent) : QObject(parent
         timer->setTimerType(Qt::PreciseTimer);
     }
     connect(&m_replyTimer, &QTimer::timeout, this, &CCommManager::EndWait);
-    connect(&m_deadlineTimer, &QTimer::timeout, this, [this] { CutReply("no end within the deadline"); });
+    connect(&m_deadlineTimer, &QTimer::timeout, this,
+            [this] { CutReply("no end within the deadline", "超过时限仍未结束"); });
     connect(&m_port, &CSerialPort::portRxChar, this, &CCommManager::OnPortRxChar);
     connect(&m_port, &CSerialPort::portTxDone, this, &CCommManager::OnPortTxDone);
 }
@@ -167,7 +182,7 @@ bool CCommManager::Transact(const QString& protocol)
     m_replyCut = false;
     m_protocol = entry;
     m_waiting = true;
-    LogFrame("tx", LinkName(), frame);
+    NoteFrame(TrafficKind::Sent, frame);
     m_port.QueueWrite(frame);
     // The port reports the written frame and the timer restarts then; starting it here
     // too makes sure the wait ends even if that report never came.
@@ -175,7 +190,7 @@ bool CCommManager::Transact(const QString& protocol)
     m_deadlineTimer.start(ReplyDeadlineMs(static_cast<int>(frame.size()) + longestReply));
     WaitForReply();
     m_port.SuspendMonitor();
-    LogFrame("rx", LinkName(), m_rxBuffer);
+    NoteFrame(TrafficKind::Received, m_rxBuffer);
     return !m_replyCut && entry->parse(*this, m_rxBuffer);
 }
 
@@ -201,7 +216,7 @@ void CCommManager::OnPortRxChar(quint8 byte, unsigned portNumber)
         return;
     m_rxBuffer.append(static_cast<char>(byte));
     if (m_rxBuffer.size() > m_replyByteLimit)
-        CutReply("more bytes than any reply has");
+        CutReply("more bytes than any reply has", "字节数超过任何应答");
     else if (m_fastReplies && TakeCompleteReply())
         EndWait();
     else
@@ -221,7 +236,7 @@ bool CCommManager::TakeCompleteReply()
         if (!m_protocol->complete(*this, tail))
             continue;
         if (start > 0) {
-            LogFrame("stale", LinkName(), m_rxBuffer.left(start));
+            NoteFrame(TrafficKind::Stale, m_rxBuffer.left(start));
             m_rxBuffer.remove(0, start);
         }
         return true;
@@ -235,7 +250,7 @@ void CCommManager::OnPortTxDone(unsigned portNumber)
         return;
     // Whatever came before the request was on the line is not its reply.
     if (!m_rxBuffer.isEmpty())
-        LogFrame("stale", LinkName(), m_rxBuffer);
+        NoteFrame(TrafficKind::Stale, m_rxBuffer);
     m_rxBuffer.clear();
     m_replyTimer.start(m_timing.noReplyMs);
 }
@@ -249,11 +264,25 @@ void CCommManager::EndWait()
         m_waitLoop->quit();
 }
 
-void CCommManager::CutReply(const char* why)
+void CCommManager::CutReply(const char* why, const char* whyChinese)
 {
     qCWarning(lcSerial).noquote() << LinkName() << "reply wait ended:" << why << "after" << m_rxBuffer.size() << "bytes";
+    NoteEvent(Tr("Reply wait cut: ", "应答等待中止：") + Tr(why, whyChinese));
     m_replyCut = true;
     EndWait();
+}
+
+void CCommManager::NoteFrame(TrafficKind kind, const QByteArray& bytes) const
+{
+    if (!FramesWatched())
+        return;
+    LogFrame(LogDirection(kind), LinkName(), bytes);
+    TapTraffic({kind, m_port.PortNumber(), m_protocol ? m_protocol->name : "", bytes, {}});
+}
+
+void CCommManager::NoteEvent(const QString& text) const
+{
+    TapTraffic({TrafficKind::Event, m_port.PortNumber(), m_protocol ? m_protocol->name : "", {}, text});
 }
 
 QString CCommManager::LinkName() const
@@ -276,6 +305,8 @@ bool CCommManager::RunWrapper(const QString& protocol, const CommRetryPolicy& po
     m_busy = true;
     fillRequest();
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            NoteEvent(Tr("Retry: attempt %1 of %2", "重试：第%1次（共%2次）").arg(attempt + 1).arg(kAttempts));
         if (Transact(protocol)) {
             takeResult();
             m_busy = false;
@@ -285,6 +316,7 @@ bool CCommManager::RunWrapper(const QString& protocol, const CommRetryPolicy& po
             break;
     }
     m_busy = false;
+    NoteEvent(Tr("Given up: no valid reply", "放弃：无有效应答"));
     ShowMessage(m_owner, Tr(policy.failureEnglish, "通讯失败"), QStringLiteral("error"));
     return false;
 }
@@ -292,6 +324,7 @@ bool CCommManager::RunWrapper(const QString& protocol, const CommRetryPolicy& po
 bool CCommManager::Recover(const CommRetryPolicy& policy)
 {
     if (policy.reopenPort && !ReopenPort()) {
+        NoteEvent(Tr("The port did not open again", "串口未能重新打开"));
         ShowMessage(m_owner, Tr(policy.initFailureEnglish, "串口初始化失败"), QStringLiteral("ERROR"));
         return false;
     }

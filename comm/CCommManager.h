@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSerialPort.h"
+#include "LineTrafficTap.h"
 #include "CedarFrame.h"
 #include "ModbusFrame.h"
 #include "RegularFrame.h"
@@ -139,7 +140,10 @@ private:
     void WaitForReply();
     void EndWait();
     bool TakeCompleteReply();
-    void CutReply(const char* why);
+    void CutReply(const char* why, const char* whyChinese);
+    // The frame log and the traffic listener, when anybody watches the line.
+    void NoteFrame(TrafficKind kind, const QByteArray& bytes) const;
+    void NoteEvent(const QString& text) const;
     int ReplyDeadlineMs(int frameBytes) const;
     PortIdentity CurrentIdentity() const;
     void Restore(const PortIdentity& identity);

@@ -82,12 +82,12 @@ bool MeterComplete(const CCommManager&, const QByteArray& received)
 
 // Both multimeters answer ":fetch?" with the same reading format.
 constexpr std::array<ProtocolEntry, 6> kProtocols = {{
-    {"COMforRegular", BuildRegular, ParseRegular, kRegularFrameSize, nullptr, RegularComplete},
-    {"COMforCedar", BuildCedar, ParseCedar, kCedarFrameSize, nullptr, CedarComplete},
-    {"COMforModbusVesk", BuildModbus, ParseModbus, kModbusLongestFrame, LongestModbusReplyTo, ModbusComplete},
-    {"COMforHART", nullptr, nullptr, 0, nullptr, nullptr},
-    {"COMforKeithley2000", BuildMeter, ParseMeter, kLongestMeterReply, nullptr, MeterComplete},
-    {"COMforFluck8845", BuildMeter, ParseMeter, kLongestMeterReply, nullptr, MeterComplete},
+    {"COMforRegular", BuildRegular, ParseRegular, kRegularFrameSize, nullptr, RegularComplete, DecodeRegularFrame},
+    {"COMforCedar", BuildCedar, ParseCedar, kCedarFrameSize, nullptr, CedarComplete, DecodeCedarFrame},
+    {"COMforModbusVesk", BuildModbus, ParseModbus, kModbusLongestFrame, LongestModbusReplyTo, ModbusComplete, DecodeModbusFrame},
+    {"COMforHART", nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+    {"COMforKeithley2000", BuildMeter, ParseMeter, kLongestMeterReply, nullptr, MeterComplete, DecodeMeterFrame},
+    {"COMforFluck8845", BuildMeter, ParseMeter, kLongestMeterReply, nullptr, MeterComplete, DecodeMeterFrame},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FrameDecoding.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,8 @@ struct ProtocolEntry {
     // manager's current request: with fast reply detection on, the wait ends there instead
     // of at the silence after the last byte.
     bool (*complete)(const CCommManager& manager, const QByteArray& received);
+    // What a frame of this protocol says, for the line traffic (FrameDecoding.h).
+    FrameDecoding (*decode)(const QByteArray& frame, const QByteArray& request);
 };
 
 // Bytes beyond the longest reply that a wait still takes: line noise before a reply, which

@@ -5,8 +5,12 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kCornerSpacing = 4;
+} // namespace
+
 CMyTabCtrl::CMyTabCtrl(QWidget* parent)
-    : QWidget(parent), m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this))
+    : QWidget(parent), m_tabs(new QTabBar(this)), m_pages(new QStackedWidget(this)), m_tabRow(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("CMyTabCtrl"));
     m_tabs->setExpanding(false);
@@ -19,7 +23,9 @@ CMyTabCtrl::CMyTabCtrl(QWidget* parent)
     // 5 at the bottom, 4 on the left and 6 on the right; the tab row takes the top.
     layout->setContentsMargins(4, 0, 6, 5);
     layout->setSpacing(10);
-    layout->addWidget(m_tabs);
+    m_tabRow->setSpacing(kCornerSpacing);
+    m_tabRow->addWidget(m_tabs, 1);
+    layout->addLayout(m_tabRow);
     layout->addWidget(m_pages, 1);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
@@ -67,6 +73,17 @@ void CMyTabCtrl::ShowPage(int index)
     const QSignalBlocker blocker(m_tabs);
     m_pages->setCurrentWidget(m_tabPages.value(index));
     m_tabs->setCurrentIndex(index);
+}
+
+void CMyTabCtrl::SetCornerWidget(QWidget* widget)
+{
+    m_corner = widget;
+    m_tabRow->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
+int CMyTabCtrl::TabRowWidth() const
+{
+    return m_corner ? width() - m_corner->sizeHint().width() - kCornerSpacing : width();
 }
 
 void CMyTabCtrl::SetTabSize(int width, int height)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QStackedWidget;
 class QTabBar;
 
@@ -29,6 +30,10 @@ public:
     void ShowPage(int index);
     // Every tab gets this fixed size.
     void SetTabSize(int width, int height);
+    // A widget at the right end of the tab row (the line traffic button).
+    void SetCornerWidget(QWidget* widget);
+    // The width the tabs share: the row without the corner widget.
+    int TabRowWidth() const;
 
     QTabBar* TabBar() const { return m_tabs; }
 
@@ -38,5 +43,7 @@ signals:
 private:
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
+    QWidget* m_corner = nullptr;
+    QHBoxLayout* m_tabRow;
     QList<QWidget*> m_tabPages;  // the page of every tab
 };

@@ -1,5 +1,6 @@
 #include "MonitorRecorder.h"
 
+#include "CsvLine.h"
 #include "Language.h"
 
 bool MonitorRecorder::Start(const QString& path, const QString& model, const QList<Column>& columns)
@@ -16,7 +17,7 @@ bool MonitorRecorder::Start(const QString& path, const QString& model, const QLi
     QStringList header{Tr("Time", "时间"), Tr("Model", "型号"), Tr("Device number", "设备编号")};
     for (const Column& column : columns)
         header << (column.unit.isEmpty() ? column.caption : column.caption + " (" + column.unit + ")");
-    if (m_file.write("\xEF\xBB\xBF") != 3 || !WriteLine(header)) {
+    if (m_file.write(kUtf8ByteOrderMark) != 3 || !WriteLine(header)) {
         m_error = m_file.errorString();
         m_file.close();
         return false;
@@ -55,19 +56,7 @@ void MonitorRecorder::Stop()
 
 bool MonitorRecorder::WriteLine(const QStringList& fields)
 {
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << Field(field);
-    const QByteArray line = (quoted.join(',') + "\r\n").toUtf8();
+    const QByteArray line = CsvLine(fields).toUtf8();
     // One write and one flush per row: the row reaches the operating system whole.
     return m_file.write(line) == line.size() && m_file.flush();
-}
-
-QString MonitorRecorder::Field(const QString& text)
-{
-    if (!text.contains(',') && !text.contains('"') && !text.contains('\n') && !text.contains('\r'))
-        return text;
-    QString escaped = text;
-    escaped.replace('"', QStringLiteral("\"\""));
-    return '"' + escaped + '"';
 }

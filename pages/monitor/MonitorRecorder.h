@@ -33,7 +33,6 @@ public:
     QString FilePath() const { return m_file.fileName(); }
 
 private:
-    static QString Field(const QString& text);
     bool WriteLine(const QStringList& fields);
 
     QFile m_file;

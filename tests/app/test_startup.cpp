@@ -177,5 +177,5 @@ TEST_F(StartUp, TabsShareTheWidthWithoutWideningTheWindow)
     dialog.show();
     QTest::qWait(50);
     EXPECT_EQ(dialog.width(), 800);
-    EXPECT_EQ(dialog.Tab()->TabBar()->tabRect(0).width(), dialog.Tab()->width() - 1);
+    EXPECT_EQ(dialog.Tab()->TabBar()->tabRect(0).width(), dialog.Tab()->TabRowWidth() - 1);
 }
