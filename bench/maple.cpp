@@ -9,12 +9,11 @@
 //   bench_maple [--fast-replies] [folder holding the demo's ConfigFile, default: demo]
 //   (both reply detections unless --fast-replies asks for the fast one only)
 
+#include "BenchApplication.h"
 #include "MapleRig.h"
 #include "ReplyModes.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 
 #include <cstdio>
 #include <functional>
@@ -43,10 +42,7 @@ bool Measure(MapleRig& rig, const QByteArray& name, const std::function<bool()>&
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
+    BenchApplication app(argc, argv);
 
     QStringList arguments = app.arguments();
     const std::vector<bool> modes = ReplyModes(arguments);

@@ -8,6 +8,7 @@
 //
 //   bench_monitor [folder holding the demo's ConfigFile, default: demo]
 
+#include "BenchApplication.h"
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "CedarFamily.h"
@@ -23,9 +24,7 @@
 #include "RegularPersonality.h"
 #include "SimulatedLine.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -95,10 +94,7 @@ bool MeasurePass(const Rig& rig, const QString& ports)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
+    BenchApplication app(argc, argv);
 
     const QString demo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo");
     if (const auto failure = ConfigSetLoader(demo).Load()) {

@@ -8,11 +8,10 @@
 //
 //   bench_responsiveness [folder holding the demo's ConfigFile, default: demo]
 
+#include "BenchApplication.h"
 #include "MapleRig.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,10 +74,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
+    BenchApplication app(argc, argv);
 
     MapleRig rig;
     if (!rig.Connect(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo")))

@@ -11,6 +11,7 @@
 //   bench_transaction [--fast-replies] [transactions per case, default 50]
 //   (both reply detections unless --fast-replies asks for the fast one only)
 
+#include "BenchApplication.h"
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "CedarFrame.h"
@@ -23,9 +24,7 @@
 #include "ReplyModes.h"
 #include "SimulatedLine.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -84,10 +83,7 @@ void Run(const Case& c, int baud, bool fastReplies, bool trafficWindow, int coun
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
+    BenchApplication app(argc, argv);
     QStringList arguments = app.arguments();
     const std::vector<bool> modes = ReplyModes(arguments);
     const int count = arguments.size() > 1 ? std::max(1, CrtToLong(arguments[1])) : 50;

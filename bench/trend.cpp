@@ -11,10 +11,10 @@
 //
 //   bench_trend
 
+#include "BenchApplication.h"
 #include "TrendChart.h"
 #include "TrendSeriesStore.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QFile>
@@ -162,8 +162,7 @@ void MeasureMemory()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     MeasureDrawing();
     MeasureMemory();
     return 0;

@@ -6,12 +6,11 @@
 //
 //   bench_verify [--fast-replies] [folder holding the demo's ConfigFile, default: demo]
 
+#include "BenchApplication.h"
 #include "MapleRig.h"
 #include "ReplyModes.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 
 #include <cstdio>
 #include <functional>
@@ -46,10 +45,7 @@ void Print(const char* mode, const char* what, const Timed& timed)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
+    BenchApplication app(argc, argv);
 
     QStringList arguments = app.arguments();
     const std::vector<bool> modes = ReplyModes(arguments);

@@ -9,6 +9,7 @@
 //
 //   bench_vesk [folder holding the demo's ConfigFile, default: demo]
 
+#include "BenchApplication.h"
 #include "CCommManager.h"
 #include "CConfigXmlData.h"
 #include "CMyProgressCtrl.h"
@@ -23,10 +24,8 @@
 #include "SimulatedLine.h"
 #include "VeskFamily.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -171,10 +170,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("tessel.*=false"));
+    BenchApplication app(argc, argv);
 
     VeskBench bench;
     if (!bench.Connect(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo")))
