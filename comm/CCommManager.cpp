@@ -190,7 +190,9 @@ bool CCommManager::Transact(const QString& protocol)
     m_deadlineTimer.start(ReplyDeadlineMs(static_cast<int>(frame.size()) + longestReply));
     WaitForReply();
     m_port.SuspendMonitor();
-    NoteFrame(TrafficKind::Received, m_rxBuffer);
+    // Silence after a command the device never answers is no missing reply.
+    if (m_replyExpected || !m_rxBuffer.isEmpty())
+        NoteFrame(TrafficKind::Received, m_rxBuffer);
     return !m_replyCut && entry->parse(*this, m_rxBuffer);
 }
 
@@ -513,7 +515,9 @@ bool CCommManager::SendModbusNoReply(int slave, int function, int reg, quint16 v
         return false;
     m_busy = true;
     FillModbusWrite(modbusRequest, slave, function, reg, value);
+    m_replyExpected = false;
     Transact(CurrentModelProtocol()); // the device does not answer this one
+    m_replyExpected = true;
     m_busy = false;
     return Recorded({JournalWrite::Kind::Unanswered, function, reg, slave, value});
 }

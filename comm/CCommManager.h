@@ -161,6 +161,8 @@ private:
     QByteArray m_rxBuffer;
     bool m_waiting = false;
     bool m_replyCut = false;
+    // False while a command the device never answers waits out its reply time.
+    bool m_replyExpected = true;
     qsizetype m_replyByteLimit = 0;
     bool m_busy = false;
     bool m_fastReplies = false;

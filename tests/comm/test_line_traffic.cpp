@@ -2,6 +2,7 @@
 // and keeps it, the ring, the filter and the text the rows are copied and saved as.
 #include "LinkFixture.h"
 
+#include "CConfigXmlData.h"
 #include "CedarPersonality.h"
 #include "Language.h"
 #include "LineTrafficRecorder.h"
@@ -198,4 +199,14 @@ TEST_F(LineTraffic, AHangUpShowsThePortThatDidNotOpenAgainAndTheGivingUp)
     ASSERT_GE(rows.size(), 4);
     EXPECT_EQ(rows.mid(rows.size() - 3),
               (QStringList{" | No reply", "The port did not open again | ", "Given up: no valid reply | "}));
+}
+
+// The Modbus closing command is never answered: its silence is not shown as a missing reply.
+TEST_F(LineTraffic, ACommandTheDeviceNeverAnswersShowsNoMissingReply)
+{
+    ConfigData().currentModel.seiralPortType = QStringLiteral("COMforModbusVesk");
+    Answer(8, Silence());
+    ASSERT_TRUE(OpenPort());
+    ASSERT_TRUE(manager.SendModbusNoReply(10, 6, 0x0100, 1));
+    EXPECT_EQ(Rows(recorder.Ring()), QStringList{"slave 10, function 6, register 256 (0x0100), value 0x0001 (1), CRC ok | "});
 }
