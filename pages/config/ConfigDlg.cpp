@@ -392,7 +392,8 @@ bool ConfigDlg::FinishDownload(DownloadVerification& verification)
         return true;
     }
     SetStatus(Tr("Verifying......", "正在校验......"));
-    m_lastDownload = verification.Verify();
+    m_lastDownload = verification.Verify(m_progress);
+    m_progress->CompleteProgress();
     SetStatus(m_lastDownload.statusText);
     return m_lastDownload.passed;
 }

@@ -3,11 +3,14 @@
 #include "CCommManager.h"
 #include "CConfigObjProcess.h"
 #include "CMyDlgST.h"
+#include "CMyProgressCtrl.h"
 #include "ConfigPagesLog.h"
 #include "Language.h"
 #include "WriteReadBack.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -125,9 +128,12 @@ DownloadReport DownloadVerification::Written() const
     return report;
 }
 
-DownloadReport DownloadVerification::Verify()
+DownloadReport DownloadVerification::Verify(CMyProgressCtrl* progress)
 {
     StopRecording();
+    const QList<JournalWrite> lastWrites = WriteReadBack::LastWritePerPlace(m_journal.Writes());
+    if (progress)
+        progress->StartProgress(static_cast<int>(std::count_if(lastWrites.begin(), lastWrites.end(), WriteReadBack::IsVerifiable)));
     DownloadReport report = Written();
     report.verifiedRun = true;
     QList<Outcome> outcomes;
@@ -139,12 +145,14 @@ DownloadReport DownloadVerification::Verify()
         outcomes.append(Outcome{owner});
         return outcomes.last();
     };
-    for (const JournalWrite& write : WriteReadBack::LastWritePerPlace(m_journal.Writes())) {
+    for (const JournalWrite& write : lastWrites) {
         Outcome& outcome = outcomeOf(write.owner);
         if (!m_device || !WriteReadBack::IsVerifiable(write))
             continue;
         ++outcome.verifiable;
         const WriteReadBack::Result result = WriteReadBack::Check(*m_device, write);
+        if (progress)
+            progress->StepIt();
         if (result.outcome == WriteReadBack::Outcome::Same) {
             ++outcome.same;
         } else if (result.outcome == WriteReadBack::Outcome::ReadFailed) {

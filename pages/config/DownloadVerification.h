@@ -8,6 +8,7 @@
 class CCommManager;
 class CConfigObjProcess;
 class CMyDlgST;
+class CMyProgressCtrl;
 
 // What a download wrote and, when it was verified, what reading it back found.
 struct DownloadReport {
@@ -36,8 +37,9 @@ public:
 
     // What was written so far, without reading anything.
     DownloadReport Written() const;
-    // Stops recording, reads every verifiable write back and marks the parameters.
-    DownloadReport Verify();
+    // Stops recording, reads every verifiable write back and marks the parameters; the
+    // progress bar (if any) starts again and steps once per read.
+    DownloadReport Verify(CMyProgressCtrl* progress = nullptr);
 
 private:
     struct Outcome;

@@ -1,6 +1,7 @@
 #include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
 #include "CMyDlgST.h"
+#include "CMyProgressCtrl.h"
 #include "CedarPageFixture.h"
 #include "ConfigDlg.h"
 #include "DeviceEngine.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <bit>
 #include <optional>
 
@@ -75,8 +77,15 @@ protected:
 
 TEST_F(MapleVerification, EveryValueWrittenReadsBackAndIsMarked)
 {
+    QList<int> bar;
+    QObject::connect(workspace->Progress(), &QProgressBar::valueChanged, [&bar](int value) { bar << value; });
     ASSERT_TRUE(workspace->DownloadAllPages());
     const DownloadReport& report = workspace->LastDownload();
+    // The bar starts again for the reading back and steps once per read to full.
+    const QList<int> reading = bar.mid(bar.lastIndexOf(0) + 1);
+    EXPECT_GE(reading.size(), report.verified);
+    EXPECT_TRUE(std::is_sorted(reading.begin(), reading.end()));
+    EXPECT_EQ(bar.last(), CMyProgressCtrl::kMaximum);
     EXPECT_TRUE(report.verifiedRun);
     EXPECT_EQ(report.verified, report.written - 1);  // the closing parameter only commands
     EXPECT_EQ(report.notVerifiable, (QStringList{QStringLiteral("closing command"), QStringLiteral("reference table")}));
