@@ -49,7 +49,6 @@ int main(int argc, char** argv)
     MapleRig rig;
     if (!rig.Connect(arguments.value(1, QStringLiteral("demo"))))
         return 1;
-    std::printf("%s\n", qPrintable(rig.Description()));
     std::vector<double> downloadMs;
     for (bool fastReplies : modes) {
         rig.SetFastReplies(fastReplies);

@@ -79,7 +79,6 @@ int main(int argc, char** argv)
     MapleRig rig;
     if (!rig.Connect(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("demo")))
         return 1;
-    std::printf("%s\n", qPrintable(rig.Description()));
     if (!rig.Upload()) {
         std::printf("the upload before the download failed\n");
         return 1;

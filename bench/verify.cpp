@@ -52,7 +52,6 @@ int main(int argc, char** argv)
     MapleRig rig;
     if (!rig.Connect(arguments.value(1, QStringLiteral("demo"))))
         return 1;
-    std::printf("%s\n", qPrintable(rig.Description()));
     if (!rig.Upload())
         return 1;
     for (bool fastReplies : modes) {

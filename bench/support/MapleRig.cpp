@@ -73,6 +73,7 @@ bool MapleRig::Connect(const QString& demoFolder)
         page->GetPageInfo(info);
         page->SetPageInfo(info, nullptr, m_progress);
     }
+    std::printf("%s\n", qPrintable(Description()));
     return true;
 }
 

@@ -29,8 +29,9 @@ public:
     MapleRig(const MapleRig&) = delete;
     MapleRig& operator=(const MapleRig&) = delete;
 
-    // Reads the demo installation in demoFolder and connects the pages to the simulated
-    // device; false (having said why on standard output) when anything is missing.
+    // Reads the demo installation in demoFolder, connects the pages to the simulated device
+    // and prints what it connected (Description); false (having said why on standard
+    // output) when anything is missing.
     bool Connect(const QString& demoFolder);
 
     // Every parameter of the three pages from the device; false unless the upload found
