@@ -80,9 +80,8 @@ CCommManager::CCommManager(ReplyTiming timing, QObject* parent) : QObject(parent
         timer->setSingleShot(true);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    connect(&m_replyTimer, &QTimer::timeout, this, &CCommManager::EndWait);
-    connect(&m_deadlineTimer, &QTimer::timeout, this,
-            [this] { CutReply("no end within the deadline", "超过时限仍未结束"); });
+    connect(&m_replyTimer, &QTimer::timeout, this, &CCommManager::OnReplyTimer);
+    connect(&m_deadlineTimer, &QTimer::timeout, this, &CCommManager::OnDeadline);
     connect(&m_port, &CSerialPort::portRxChar, this, &CCommManager::OnPortRxChar);
     connect(&m_port, &CSerialPort::portTxDone, this, &CCommManager::OnPortTxDone);
 }
@@ -255,6 +254,27 @@ void CCommManager::OnPortTxDone(unsigned portNumber)
         NoteFrame(TrafficKind::Stale, m_rxBuffer);
     m_rxBuffer.clear();
     m_replyTimer.start(m_timing.noReplyMs);
+}
+
+// The silence and the deadline that end a reply are the line's: bytes that reached the
+// port but were not handed over yet (this thread or the port's monitor thread did not run
+// in time, as on a loaded machine) belong to the reply, and the wait looks again a silence
+// later. Each of those bytes counts against the byte limit once handed over, so a line
+// that never stops still ends the wait.
+void CCommManager::OnReplyTimer()
+{
+    if (m_port.HasUndeliveredInput())
+        m_replyTimer.start(m_timing.silenceMs);
+    else
+        EndWait();
+}
+
+void CCommManager::OnDeadline()
+{
+    if (m_port.HasUndeliveredInput())
+        m_deadlineTimer.start(m_timing.silenceMs);
+    else
+        CutReply("no end within the deadline", "超过时限仍未结束");
 }
 
 void CCommManager::EndWait()

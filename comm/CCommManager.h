@@ -138,6 +138,8 @@ private:
                     const std::function<void()>& takeResult);
     bool Recover(const CommRetryPolicy& policy);
     void WaitForReply();
+    void OnReplyTimer();
+    void OnDeadline();
     void EndWait();
     bool TakeCompleteReply();
     void CutReply(const char* why, const char* whyChinese);

@@ -9,6 +9,10 @@
 
 #include <map>
 
+#ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
+#endif
+
 namespace {
 // A frame is a few dozen bytes; a line that cannot take them within this time is broken.
 constexpr int kWriteTimeoutMs = 1000;
@@ -59,6 +63,19 @@ void CheckModemLine(bool applied, const QSerialPort& port, const char* what)
         qCDebug(lcSerial).noquote() << port.portName() << "has no" << what << "line";
 }
 
+// Bytes the system holds for the port that nobody has read yet. Elsewhere than on Unix only
+// the monitor thread's own view counts.
+bool SystemHoldsInput(qintptr handle)
+{
+#ifdef Q_OS_UNIX
+    int waiting = 0;
+    return handle >= 0 && ::ioctl(static_cast<int>(handle), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+    Q_UNUSED(handle);
+    return false;
+#endif
+}
+
 template <typename Map>
 const typename Map::mapped_type* Find(const Map& map, const typename Map::key_type& key)
 {
@@ -96,18 +113,25 @@ void CPortMonitor::RequestShutdown()
     quit();
 }
 
+bool CPortMonitor::HasUndeliveredInput() const
+{
+    return m_delivering && (m_holdingInput || SystemHoldsInput(m_handle));
+}
+
 void CPortMonitor::run()
 {
     QSerialPort port;
     m_opened = OpenPort(port);
     if (m_opened) {
         m_port = &port;
+        m_handle = port.handle();
         connect(&port, &QSerialPort::readyRead, &port, [this] { OnReadyRead(); });
         connect(&port, &QSerialPort::errorOccurred, &port, [this](QSerialPort::SerialPortError error) { OnError(error); });
     }
     m_openAttempted.release();
     if (m_opened && !m_shutdown)
         exec();
+    m_handle = -1;
     m_port = nullptr;
 }
 
@@ -164,6 +188,13 @@ void CPortMonitor::OnReadyRead()
     // Bytes read during a write are delivered after its completion has been reported.
     if (m_writing || !m_port)
         return;
+    // Set before the first byte is taken and cleared once none is left, so that the owner
+    // never takes the time this thread needs for the next byte for silence on the line.
+    struct Holding {
+        std::atomic<bool>& flag;
+        ~Holding() { flag = false; }
+    } holding{m_holdingInput};
+    m_holdingInput = m_delivering && m_port->bytesAvailable() > 0;
     while (!m_shutdown && m_port->bytesAvailable() > 0) {
         if (!m_delivering) {
             qCDebug(lcSerial).noquote() << m_deviceName << "dropped outside a transaction:" << m_port->readAll().toHex(' ');
@@ -195,7 +226,13 @@ void CPortMonitor::OnError(int error)
     if (m_port->isOpen())
         qCWarning(lcSerial).noquote() << m_deviceName << "lost, error" << error;
     QMetaObject::invokeMethod(
-        m_port, [this] { if (m_port->isOpen()) m_port->close(); }, Qt::QueuedConnection);
+        m_port,
+        [this] {
+            m_handle = -1;
+            if (m_port->isOpen())
+                m_port->close();
+        },
+        Qt::QueuedConnection);
 }
 
 void CPortMonitor::FlushWrite(const QByteArray& bytes)

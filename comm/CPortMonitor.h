@@ -28,6 +28,9 @@ public:
     void QueueWrite(const QByteArray& bytes);
     // Asks the thread to end; it does so once the delivery in progress (if any) returns.
     void RequestShutdown();
+    // Bytes have reached the port (or this thread) that the owner has not been handed yet.
+    // Any thread may ask.
+    bool HasUndeliveredInput() const;
 
     // Whether the device (or the link to it) is the end of a pseudo-terminal.
     static bool IsPseudoTerminal(const QString& deviceName);
@@ -52,5 +55,7 @@ private:
     bool m_writing = false;
     int m_readErrorsInARow = 0;
     std::atomic<bool> m_delivering{false};
+    std::atomic<bool> m_holdingInput{false}; // read from the port, not yet handed over
+    std::atomic<qintptr> m_handle{-1};       // the open port's handle, for HasUndeliveredInput
     std::atomic<bool> m_shutdown{false};
 };

@@ -86,6 +86,11 @@ void CSerialPort::QueueWrite(const QByteArray& bytes)
     QMetaObject::invokeMethod(this, &CSerialPort::DeliverTxDone, Qt::QueuedConnection);
 }
 
+bool CSerialPort::HasUndeliveredInput() const
+{
+    return m_state == State::Monitoring && m_monitor && m_monitor->HasUndeliveredInput();
+}
+
 void CSerialPort::DeliverByte(quint8 byte)
 {
     if (m_state == State::Monitoring)

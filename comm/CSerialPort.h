@@ -42,6 +42,9 @@ public:
     // not the write succeeded.
     void QueueWrite(const QByteArray& bytes);
 
+    // Received bytes are on their way to the owner: read from the line, or waiting to be.
+    bool HasUndeliveredInput() const;
+
     unsigned PortNumber() const { return m_portNumber; }
     State CurrentState() const { return m_state; }
 

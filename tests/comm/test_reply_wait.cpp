@@ -12,6 +12,7 @@
 #include "RegularPersonality.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -150,4 +151,21 @@ TEST_F(ReplyWait, ByteThatCameBeforeTheRequestIsNotPartOfTheReply)
     int value = 0;
     ASSERT_TRUE(manager.ReadRegularParam(kRegister, 2, value));
     EXPECT_EQ(manager.RxBuffer(), QByteArray::fromHex("aa020010123455"));
+}
+
+// On a loaded machine this thread (or the port's monitor thread) may not run for longer
+// than the silence between reply bytes, although the device sent them back to back: the
+// bytes that reached the port are no silence, and the reply is taken whole, first time.
+TEST_F(ReplyWait, ReplyTakenSlowlyIsStillOneReply)
+{
+    Answer(7, AnswerWith(QByteArray::fromHex("aa020010123455")));
+    ASSERT_TRUE(OpenPort());
+    const auto busyThread = QObject::connect(&manager.Port(), &CSerialPort::portRxChar, &owner,
+                                             [](quint8, unsigned) { QThread::msleep(45); });
+    int value = 0;
+    EXPECT_TRUE(manager.ReadRegularParam(kRegister, 2, value));
+    QObject::disconnect(busyThread);
+    EXPECT_EQ(value, 0x1234);
+    EXPECT_EQ(Requests().size(), 1) << "the reply was cut and the request sent again";
+    EXPECT_TRUE(messages.Messages().isEmpty());
 }
