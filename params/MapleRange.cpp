@@ -2,7 +2,10 @@
 
 #include "DeviceWord.h"
 
+#include <QtGlobal>
+
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -12,13 +15,14 @@ struct RangeScaling {
     float shift;
     float factor;
     const char* format;
+    bool signedWord;
 };
 
 constexpr int kAnyOtherCode = -1;
 constexpr std::array kRangeScalings{
-    RangeScaling{136, 150.0f, 100.0f, "%.2f"},
-    RangeScaling{67, 0.0f, 1000.0f, "%.3f"},
-    RangeScaling{kAnyOtherCode, 300.0f, 1.0f, "%.0f"},
+    RangeScaling{136, 150.0f, 100.0f, "%.2f", false},
+    RangeScaling{67, 0.0f, 1000.0f, "%.3f", false},
+    RangeScaling{kAnyOtherCode, 300.0f, 1.0f, "%.0f", true},
 };
 
 const RangeScaling& ScalingOf(int inputTypeCode)
@@ -32,6 +36,13 @@ const RangeScaling& ScalingOf(int inputTypeCode)
 
 } // namespace
 
+MapleRangeWords MapleRangeWordsOf(int inputTypeCode)
+{
+    if (ScalingOf(inputTypeCode).signedWord)
+        return {std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
+    return {0, std::numeric_limits<quint16>::max()};
+}
+
 int MapleRangeWord(int inputTypeCode, double value)
 {
     const RangeScaling& scaling = ScalingOf(inputTypeCode);
@@ -42,7 +53,8 @@ int MapleRangeWord(int inputTypeCode, double value)
 float MapleRangeValue(int inputTypeCode, int word)
 {
     const RangeScaling& scaling = ScalingOf(inputTypeCode);
-    return static_cast<float>(word) / scaling.factor - scaling.shift;
+    const int number = scaling.signedWord ? SignedValueOfWord(word) : word;
+    return static_cast<float>(number) / scaling.factor - scaling.shift;
 }
 
 QString MapleRangeText(int inputTypeCode, int word)

@@ -7,6 +7,7 @@
 #include "RegularCommands.h"
 #include "DeviceWord.h"
 #include "Language.h"
+#include "MapleOutputStore.h"
 #include "MessageSeam.h"
 
 namespace {
@@ -18,17 +19,9 @@ constexpr int kMapleAddress = 511;
 constexpr int kMapleDriveCodeCommand = 12;
 constexpr int kBirchAddress = 352;
 constexpr int kBirchFixedOutputCommand = 14;
+constexpr int kMapleSecondChannel = 1;  // "CH2" in the channel choice
 
 constexpr double kMicroamperesPerMilliampere = 1000.0;
-
-// Where a Maple device keeps its output calibration: the values it measured at the 4 mA and
-// 20 mA converter codes, in µA.
-struct StoredOutputPoints {
-    int at4mA;
-    int at20mA;
-};
-constexpr StoredOutputPoints kFirstChannelPoints{320, 322};
-constexpr StoredOutputPoints kAducmSecondChannelPoints{288, 290};
 
 // The converter codes of the 4 mA point and of the 4..20 mA span.
 struct OutputCodes {
@@ -66,15 +59,16 @@ std::optional<double> AsBirchMicroamperes(CCommManager&, double milliamperes, in
     return milliamperes * kMicroamperesPerMilliampere;
 }
 
-// The code that drives the current through the device's own output calibration. An Aducm361
-// keeps the second channel's calibration apart. Without a channel choice (one output) the
-// choice is not the first channel either: a single-output Aducm361 saves its 4 mA point
-// there too.
+// The code that drives the current through the device's own output calibration, read where
+// the output points save it. An Aducm361 drives the output chosen in the channel choice
+// through that output's calibration; without a choice (one output) it is output 1's, whose
+// 4 mA value a single-output Aducm361 keeps apart.
 std::optional<double> AsMapleOutputCode(CCommManager& manager, double milliamperes, int channel, QWidget* owner)
 {
     const SMapleZorvBlock& maple = ConfigData().currentModel.SMapleZorv;
     const bool aducm = maple.solutionMCU == QLatin1String("Aducm361");
-    const StoredOutputPoints& points = aducm && channel != 0 ? kAducmSecondChannelPoints : kFirstChannelPoints;
+    const MapleOutputStore points = aducm && channel == kMapleSecondChannel ? MapleOutputStore::SecondOutput()
+                                                                             : MapleOutputStore::FirstOutput();
     int stored4mA = 0;
     int stored20mA = 0;
     if (!manager.ReadRegularParam(points.at4mA, kReadWord, stored4mA)

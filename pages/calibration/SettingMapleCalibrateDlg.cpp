@@ -2,6 +2,7 @@
 
 #include "CCommManager.h"
 #include "FixedOutputCommands.h"
+#include "MapleOutputStore.h"
 #include "PauseSeam.h"
 #include "RegularCommands.h"
 
@@ -59,7 +60,7 @@ bool SettingMapleCalibrateDlg::s_selectAllVariables = false;
 
 int SettingMapleCalibrateDlg::CObjCali4mACH1::StoreAddress() const
 {
-    return LayoutIs("1In1Out") && IsAducm361() ? 288 : MapleOutputPoint::StoreAddress();
+    return MapleOutputStore::FirstOutput().at4mA;
 }
 
 // ---- Read-back values ----

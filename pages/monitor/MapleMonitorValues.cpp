@@ -1,6 +1,7 @@
 #include "MapleMonitorValues.h"
 
 #include "CrtNumber.h"
+#include "DeviceWord.h"
 #include "Language.h"
 #include "MapleRange.h"
 
@@ -16,6 +17,19 @@ constexpr int kDegreeZero = 300;
 constexpr double kDegreeUnit = 256.0;
 constexpr double kOutputLow = 4.0;
 constexpr double kPerMilliampere = 1.0 / 16.0;
+
+// The range word before the 16-bit split; a double, so that no typed value overflows it.
+double RangeNumber(int inputTypeCode, const QString& valueText)
+{
+    // A potentiometer's range is kept in thousandths, as the configuration page and the
+    // channel 2 reading take it; its whole value alone would lose the range.
+    if (inputTypeCode == kPotentiometerCode)
+        return MapleRangeWord(inputTypeCode, CrtToDouble(valueText));
+    const double whole = CrtToLong(valueText);
+    if (inputTypeCode == kMillivoltCode)
+        return whole * kMillivoltUnit + kMillivoltZero;
+    return whole + kDegreeZero;
+}
 
 } // namespace
 
@@ -38,16 +52,13 @@ double Millivolts(int word)
     return (word - kMillivoltZero) / kMillivoltUnit;
 }
 
-int RangeWord(int inputTypeCode, const QString& valueText)
+std::optional<int> RangeWord(int inputTypeCode, const QString& valueText)
 {
-    // A potentiometer's range is kept in thousandths, as the configuration page and the
-    // channel 2 reading take it; its whole value alone would lose the range.
-    if (inputTypeCode == kPotentiometerCode)
-        return MapleRangeWord(inputTypeCode, CrtToDouble(valueText));
-    const int whole = CrtToLong(valueText);
-    if (inputTypeCode == kMillivoltCode)
-        return whole * static_cast<int>(kMillivoltUnit) + kMillivoltZero;
-    return whole + kDegreeZero;
+    const double number = RangeNumber(inputTypeCode, valueText);
+    const MapleRangeWords held = MapleRangeWordsOf(inputTypeCode);
+    if (number < held.lowest || number > held.highest)
+        return std::nullopt;
+    return SignedDeviceWord(static_cast<int>(number));
 }
 
 double OutputBasedTemperature(double milliamperes, float upper, float lower)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // How a Maple isolator reports its live values, and how its monitor page turns them into
 // what it shows and writes. Pure functions: no controls, no port.
@@ -26,8 +27,9 @@ double Millivolts(int word);
 // The range word that saving a channel 1 range end writes, by the graduation's device
 // code: a millivolt range its whole millivolts in hundredths from -150, a potentiometer
 // its value as the configuration page writes it (thousandths), any other its whole units
-// from -300.
-int RangeWord(int inputTypeCode, const QString& valueText);
+// from -300, a negative word in 16-bit two's complement. None when the range register
+// cannot hold it: a cut word would be a different range.
+std::optional<int> RangeWord(int inputTypeCode, const QString& valueText);
 
 // The channel 2 temperature of a two-channel device, from its output current and the
 // channel 2 range: the range spread linearly over 4 to 20 mA.

@@ -152,14 +152,31 @@ bool MonitMapleValueDlg::Channel1RangePoint::Calibrate(CCommManager* manager)
 
 bool MonitMapleValueDlg::Channel1RangePoint::SaveValue(CCommManager* manager)
 {
-    return manager->WriteRegularParam(m_rangeAddress, RegularCommand::kWrite,
-                                      RangeWord(Graduation().inputTypeCode, valueText));
+    const std::optional<int> word = HeldRangeWord();
+    return word && manager->WriteRegularParam(m_rangeAddress, RegularCommand::kWrite, *word);
 }
 
 bool MonitMapleValueDlg::Channel1RangePoint::CheckCaliLimit()
 {
     const GraduationRecord& graduation = Graduation();
-    return CheckCalibration(graduation.max, graduation.min);
+    // A value the user lets through beyond the sensor's limits must still fit the register.
+    return CheckCalibration(graduation.max, graduation.min) && HeldRangeWord().has_value();
+}
+
+std::optional<int> MonitMapleValueDlg::Channel1RangePoint::HeldRangeWord() const
+{
+    const GraduationRecord& graduation = Graduation();
+    const std::optional<int> word = RangeWord(graduation.inputTypeCode, valueText);
+    if (word)
+        return word;
+    const MapleRangeWords held = MapleRangeWordsOf(graduation.inputTypeCode);
+    const QString allowed = MapleRangeText(graduation.inputTypeCode, held.lowest) + QStringLiteral("~")
+                            + MapleRangeText(graduation.inputTypeCode, held.highest) + graduation.unit;
+    RefuseReading(IsEnglish() ? QStringLiteral("The range value %1 cannot be stored in the device (%2)")
+                                    .arg(valueText.trimmed(), allowed)
+                              : QStringLiteral("%1的值%2超出仪表可保存的范围（%3）")
+                                    .arg(captionChinese, valueText.trimmed(), allowed));
+    return std::nullopt;
 }
 
 MonitMapleValueDlg::Channel2RangePoint::Channel2RangePoint(End end)
@@ -208,9 +225,10 @@ bool MonitMapleValueDlg::CObjGetValueOutCH1::Read(CCommManager& manager)
     return ReadScaled(manager, kOutputCH1, kMicroamperes, "%.3f", valueText);
 }
 
+// The second output has its own register on every model that has one, also with one input.
 bool MonitMapleValueDlg::CObjGetValueOutCH2::Read(CCommManager& manager)
 {
-    return ReadScaled(manager, IsTwoInTwoOut() ? kOutputCH2 : kOutputCH1, kMicroamperes, "%.3f", valueText);
+    return ReadScaled(manager, IsOneInOneOut() ? kOutputCH1 : kOutputCH2, kMicroamperes, "%.3f", valueText);
 }
 
 bool MonitMapleValueDlg::CObjGetValueRTDCH1::Applies() const

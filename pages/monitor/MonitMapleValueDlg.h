@@ -4,6 +4,8 @@
 #include "MonitorRangePoint.h"
 #include "MonitorValuePage.h"
 
+#include <optional>
+
 // Monitor value page of the Maple temperature isolators (one or two channels): per channel
 // the measured temperature, the output current, the measured resistance, millivolts and
 // cold junction, as far as the model's channels and input type have them, and the range
@@ -29,10 +31,14 @@ public:
         Channel1RangePoint(End end, int rangeAddress);
         bool Calibrate(CCommManager* manager) override;
         bool SaveValue(CCommManager* manager) override;
-        // Within the sensor type's limits, or confirmed by the user.
+        // Within the sensor type's limits, or confirmed by the user; and a word the range
+        // register holds.
         bool CheckCaliLimit() override;
 
     private:
+        // The range word of the value; none, explained, when the register cannot hold it.
+        std::optional<int> HeldRangeWord() const;
+
         int m_rangeAddress;
     };
 

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -458,8 +460,44 @@ TEST(DevsimFamilyTables, MapleOutputReadingShowsTheDrivenCodeUntilTheClosingComm
     }
     EXPECT_TRUE(RegularExchange(*engine, MapleFamily::kClosingCommand, MapleFamily::kClosingAddress).has_value());
     EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kOutputCH1), 8000u) << "back to the reading before";
-    EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kOutputCH2), 8000u);
+    EXPECT_EQ(RegularExchange(*engine, 2, MapleFamily::kOutputCH2), 12000u);
     EXPECT_EQ(MapleOf(*engine).ClosingCommands(), 1);
+}
+
+// Each output's calibration values differ from the other's at power-on, so that a page that
+// reads the wrong ones drives a wrong current. A single-output Aducm361 drives through 288
+// (4 mA) and 322 (20 mA).
+TEST(DevsimFamilyTables, MapleOutputStoreFollowsTheProcessorAndLayout)
+{
+    using Processor = MapleFamily::Processor;
+    struct Case {
+        uint16_t layout;
+        Processor processor;
+        uint16_t at4mA;
+        uint16_t at20mA;
+    };
+    const Case cases[] = {
+        {MapleFamily::kOneInOneOut, Processor::C8051F350, MapleFamily::k4mACH1, MapleFamily::k20mACH1},
+        {MapleFamily::kOneInTwoOut, Processor::Aducm361, MapleFamily::k4mACH1, MapleFamily::k20mACH1},
+        {MapleFamily::kOneInOneOut, Processor::Aducm361, MapleFamily::k4mACH2, MapleFamily::k20mACH1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        DeviceEngine engine(std::make_unique<RegularPersonality>());
+        engine.SetFamily(std::make_unique<MapleFamily>(c.layout, c.processor));
+        std::set<uint32_t> stored;
+        for (uint16_t address : {MapleFamily::k4mACH1, MapleFamily::k20mACH1, MapleFamily::k4mACH2, MapleFamily::k20mACH2})
+            stored.insert(*RegularExchange(engine, 2, address));
+        EXPECT_EQ(stored.size(), 4u) << "four different values";
+        const uint32_t at4mA = *RegularExchange(engine, 2, c.at4mA);
+        const uint32_t at20mA = *RegularExchange(engine, 2, c.at20mA);
+        for (const auto& [driveAt, code, microamperes] : {std::tuple{MapleFamily::k4mACH1, 2080, at4mA},
+                                                          std::tuple{MapleFamily::k20mACH1, 10500, at20mA},
+                                                          std::tuple{MapleFamily::kClosingAddress, 2080, at4mA}}) {
+            RegularExchange(engine, MapleFamily::kDriveOutput, driveAt, code);
+            EXPECT_EQ(RegularExchange(engine, 2, MapleFamily::kOutputCH1), microamperes) << driveAt;
+        }
+    }
 }
 
 namespace {

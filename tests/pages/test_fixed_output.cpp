@@ -151,7 +151,8 @@ TEST_F(FixedOutput, MapleDrivesTheCodeOfItsStoredOutputCalibration)
         {"C8051F350", "2In2Out", "", 1, 320, 322, 6290},
         {"Aducm361", "1In2Out", "", 0, 320, 322, 6290},
         {"Aducm361", "2In2Out", "", 1, 288, 290, 6290},
-        {"Aducm361", "1In1Out", "", -1, 288, 290, 6290},
+        // One output: its 4 mA value where output 2's would be, its 20 mA value as output 1's.
+        {"Aducm361", "1In1Out", "", -1, 288, 322, 6290},
         // 2530 + 10030 x 8000 / 16000
         {"C8051F350", "1In1Out", "Looppower", -1, 320, 322, 7545},
     };

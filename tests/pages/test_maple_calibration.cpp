@@ -40,10 +40,15 @@ protected:
     void SetUp() override
     {
         MaplePageFixture::SetUp();
-        line->WithEngine([](DeviceEngine& engine) {
-            engine.SetFamily(std::make_unique<RecordingFamily>(std::make_unique<MapleFamily>()));
-        });
+        PlugDevice(std::make_unique<MapleFamily>());
         m_pauseHandler = SetPauseHandler([this](int ms) { pauses << ms; });
+    }
+    // A device just powered on, its requests recorded.
+    void PlugDevice(std::unique_ptr<MapleFamily> maple)
+    {
+        line->WithEngine([&maple](DeviceEngine& engine) {
+            engine.SetFamily(std::make_unique<RecordingFamily>(std::move(maple)));
+        });
     }
     void TearDown() override
     {
@@ -402,7 +407,7 @@ TEST_F(MapleCalibration, ReadBacksReadTheirChannelOrShowNotApplicable)
         {&page.getValueCJCCH1, "UniV", "Aducm361", "4521684.00", {Frame(2, 366), Frame(2, 368)}},
         {&page.getValueCJCCH2, "UniV", "C8051F350", "禁用", {}},
         {&page.getValueCJCCH1, "RTD", "C8051F350", "禁用", {}},
-        {&page.getValueOutCH2, "UniV", "C8051F350", "8.000", {Frame(2, 258)}},
+        {&page.getValueOutCH2, "UniV", "C8051F350", "12.000", {Frame(2, 258)}},
         {&page.getAD1CH2, "UniV", "C8051F350", "16150.00", {Frame(2, 264)}},
     };
     for (const Case& c : cases) {
@@ -490,4 +495,30 @@ TEST_F(MapleCalibration, FixedOutputRefusesCodesTheStoredCalibrationCannotGive)
         EXPECT_EQ(TakeRequests(), expected) << c.stored20mA << " " << c.current;
         EXPECT_EQ(messages.Texts(), c.code ? QStringList{} : QStringList{c.refusal}) << c.stored20mA << " " << c.current;
     }
+}
+
+// A single-output Aducm361 keeps its 4 mA value at 288 and its 20 mA value at 322. The fixed
+// output drives through the two values the save stored there, not through 290, which holds
+// nothing this device uses.
+TEST_F(MapleCalibration, FixedOutputOfASingleOutputAducmDrivesThroughWhatItsSaveStored)
+{
+    PlugDevice(std::make_unique<MapleFamily>(MapleFamily::kOneInOneOut, MapleFamily::Processor::Aducm361));
+    SettingMapleCalibrateDlg& page = Page(QStringLiteral("MPL-R11"));
+    Model().solutionMCU = QStringLiteral("Aducm361");
+    ASSERT_EQ(page.fixedOutput->channelCombo, nullptr);
+    Show(page.cali4mACH1, QStringLiteral("3.990"));
+    Show(page.cali20mACH1, QStringLiteral("20.010"));
+    ASSERT_TRUE(page.cali4mACH1.SaveValue(&manager));
+    ASSERT_TRUE(page.cali20mACH1.SaveValue(&manager));
+    EXPECT_EQ(TakeRequests(), (QList<DeviceFields>{Write(288, 3990), Frame(13, kStepEnd), Write(322, 20010),
+                                                   Frame(13, kStepEnd)}));
+    ASSERT_NE(Cell(290), 20010) << "the device keeps something else at 290";
+
+    page.fixedOutput->currentEdit->setText(QStringLiteral("12"));
+    page.fixedOutput->outputButton->click();
+    // 2080 + 8420 x (12000 - 3990) / (20010 - 3990)
+    EXPECT_EQ(TakeRequests(), (QList<DeviceFields>{Frame(2, 288), Frame(2, 322), Frame(12, kStepEnd, 6290)}));
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
+    ASSERT_TRUE(page.getValueOutCH1.Upload(&manager));
+    EXPECT_EQ(page.getValueOutCH1.valueText, QStringLiteral("12.000")) << "the device drives what was asked for";
 }

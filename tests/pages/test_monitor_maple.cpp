@@ -13,6 +13,8 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -151,11 +153,11 @@ TEST_F(MapleMonitor, LiveValuesFromTheDevice)
         {"MPL-M11",
          {"GetValuePVCH1=Forbidden", "GetValueOutCH1=8.000", "GetValueRTDCH1=Forbidden", "GetValueMVCH1=1.00",
           "GetValueCJCCH1=Forbidden"}},
-        // Channel 2 of a two-channel device: the temperature from its output over its range
-        // (8 mA over 0 to 100 ℃), the cold junction only on channel 1.
+        // Channel 2 of a two-channel device (50 ℃ there): the temperature from its output
+        // over its range (12 mA over 0 to 100 ℃), the cold junction only on channel 1.
         {"MPL-U22",
-         {"GetValuePVCH1=25.00", "GetValuePVCH2=25.00", "GetValueOutCH1=8.000", "GetValueOutCH2=8.000",
-          "GetValueRTDCH1=109.730", "GetValueRTDCH2=109.730", "GetValueMVCH1=1.00", "GetValueMVCH2=1.00",
+         {"GetValuePVCH1=25.00", "GetValuePVCH2=50.00", "GetValueOutCH1=8.000", "GetValueOutCH2=12.000",
+          "GetValueRTDCH1=109.730", "GetValueRTDCH2=119.400", "GetValueMVCH1=1.00", "GetValueMVCH2=1.00",
           "GetValueCJCCH1=25.00", "GetValueCJCCH2=Forbidden"}},
     };
     for (const Case& c : cases) {
@@ -165,15 +167,28 @@ TEST_F(MapleMonitor, LiveValuesFromTheDevice)
     }
 
     // What the device reports now, in the two-channel device's own registers.
-    SetCell(258, 12000);  // channel 2 output: 12 mA, half of the range
-    SetCell(376, 11940);  // channel 2 resistance: 119.40 Ω
+    SetCell(258, 16000);  // channel 2 output: 16 mA, three quarters of the range
+    SetCell(376, 12899);  // channel 2 resistance: 128.99 Ω
     SetCell(380, 14000);  // channel 2 millivolts: -10.00 mV
     MonitMapleValueDlg& page = PageFor("MPL-U22");
     UploadAll(page);
-    EXPECT_EQ(page.getValuePVCH2.valueText, QStringLiteral("50.00"));
-    EXPECT_EQ(page.getValueOutCH2.valueText, QStringLiteral("12.000"));
-    EXPECT_EQ(page.getValueRTDCH2.valueText, QStringLiteral("119.400"));
+    EXPECT_EQ(page.getValuePVCH2.valueText, QStringLiteral("75.00"));
+    EXPECT_EQ(page.getValueOutCH2.valueText, QStringLiteral("16.000"));
+    EXPECT_EQ(page.getValueRTDCH2.valueText, QStringLiteral("128.990"));
     EXPECT_EQ(page.getValueMVCH2.valueText, QStringLiteral("-10.00"));
+}
+
+// Output 2 has its own register on every model with two outputs, one input or two; the
+// device's outputs carry 8 and 12 mA.
+TEST_F(MapleMonitor, EachOutputShowsItsOwnCurrent)
+{
+    for (const char* model : {"MPL-R12A", "MPL-U22"}) {
+        MonitMapleValueDlg& page = PageFor(model);
+        ASSERT_TRUE(page.getValueOutCH1.Upload(&manager)) << model;
+        ASSERT_TRUE(page.getValueOutCH2.Upload(&manager)) << model;
+        EXPECT_EQ(page.getValueOutCH1.valueText, QStringLiteral("8.000")) << model;
+        EXPECT_EQ(page.getValueOutCH2.valueText, QStringLiteral("12.000")) << model;
+    }
 }
 
 TEST_F(MapleMonitor, NotApplicableValuesMakeNoTransaction)
@@ -263,6 +278,66 @@ TEST_F(MapleMonitor, SaveWritesTheRangeWordsOfChannel1)
         EXPECT_EQ(after, expected) << "channel 2's range ends write nothing";
         EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
     }
+}
+
+// A range register holds one word: 0 to 65535 for millivolt and potentiometer ranges, a
+// 16-bit two's complement for the others (a range below -300 ℃ is a negative word). A value
+// that the user lets through beyond the sensor's limits but the register cannot hold is
+// refused before anything is written; it would reach the device as a different range.
+TEST_F(MapleMonitor, SaveRefusesRangeWordsTheRegisterCannotHold)
+{
+    struct Case {
+        int inputTypeCode;
+        const char* unit;
+        const char* upper;
+        const char* lower;
+        std::optional<std::pair<uint16_t, uint16_t>> words;  // upper, lower; none: refused
+        const char* refusal = nullptr;
+    };
+    const Case cases[] = {
+        {67, "kΩ", "65.535", "0", std::pair{65535, 0}},
+        {67, "kΩ", "123.9", "0", {}, "error|The range value 123.9 cannot be stored in the device (0.000~65.535kΩ)"},
+        {67, "kΩ", "10", "-0.001", {}, "error|The range value -0.001 cannot be stored in the device (0.000~65.535kΩ)"},
+        {136, "mV", "505.9", "-150", std::pair{65500, 0}},
+        {136, "mV", "506", "0", {}, "error|The range value 506 cannot be stored in the device (-150.00~505.35mV)"},
+        {1, "℃", "100", "-400", std::pair{400, 0xFF9C}},
+        {1, "℃", "32467", "-33068", std::pair{32767, 0x8000}},
+        {1, "℃", "100", "-33069", {}, "error|The range value -33069 cannot be stored in the device (-33068~32467℃)"},
+        {1, "℃", "32468", "0", {}, "error|The range value 32468 cannot be stored in the device (-33068~32467℃)"},
+    };
+    for (const Case& c : cases) {
+        GraduationRecord graduation = Pt100();
+        graduation.inputTypeCode = c.inputTypeCode;
+        graduation.unit = QString::fromUtf8(c.unit);
+        graduation.max = 50;
+        graduation.min = -50;
+        graduation.rangeMin = 0;
+        MonitMapleValueDlg& page = PageFor("MPL-R11", graduation);
+        SetCell(286, 1234);
+        SetCell(284, 567);
+        SetRange(page, c.upper, c.lower);
+        messages.Clear();
+        page.saveButton->click();  // every question about the sensor's limits answered Yes
+        QStringList refusals;
+        for (const ScriptedMessagePresenter::Message& message : messages.Messages()) {
+            if (message.buttons != MsgButtons::YesNo)
+                refusals << message.caption + QLatin1Char('|') + message.text;
+        }
+        EXPECT_EQ(refusals, c.refusal ? QStringList{QString::fromUtf8(c.refusal)} : QStringList{})
+            << c.upper << " " << c.lower;
+        const std::pair<uint16_t, uint16_t> expected = c.words.value_or(std::pair<uint16_t, uint16_t>{1234, 567});
+        EXPECT_EQ(Cell(286), expected.first) << c.upper << " " << c.lower;
+        EXPECT_EQ(Cell(284), expected.second) << c.upper << " " << c.lower;
+    }
+    g_strLanguage = QStringLiteral("Chinese");
+    GraduationRecord potentiometer = Pt100();
+    potentiometer.inputTypeCode = 67;
+    potentiometer.unit = QStringLiteral("kΩ");
+    MonitMapleValueDlg& page = PageFor("MPL-R11", potentiometer);
+    SetRange(page, "123.9", "0");
+    messages.Clear();
+    page.saveButton->click();
+    EXPECT_EQ(messages.Texts(), QStringList{"error|CH1量程上限校准的值123.9超出仪表可保存的范围（0.000~65.535kΩ）"});
 }
 
 TEST_F(MapleMonitor, RefusedRangesWriteNothing)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace MapleMonitorValues;
 
 TEST(MapleMonitorValues, TemperatureWordsFollowTheProcessorsWordOrder)
@@ -38,18 +40,30 @@ TEST(MapleMonitorValues, RangeWordByGraduationCode)
     struct Case {
         int inputTypeCode;
         const char* text;
-        int word;
+        std::optional<int> word;  // none: the register cannot hold it
     };
     const Case cases[] = {
         {1, "123.9", 423},     // whole degrees from -300
         {1, "-50.7", 250},     // the fraction dropped toward zero
+        {1, "-400", 0xFF9C},   // below -300: a negative word in two's complement
+        {1, "-33068", 0x8000},
+        {1, "-33069", std::nullopt},
+        {1, "32467", 32767},
+        {1, "32468", std::nullopt},
+        {1, "99999999999", std::nullopt},
         {136, "12.9", 16200},  // whole millivolts in hundredths from -150
         {136, "-100", 5000},
+        {136, "505.9", 65500},
+        {136, "506", std::nullopt},
+        {136, "-151", std::nullopt},
         // A potentiometer range in thousandths, as the configuration page writes it: a
         // reading of 10.000 kΩ stays 10 kΩ (its whole value plus 1000 would be 1.010 kΩ).
         {67, "10.000", 10000},
         {67, "1.005", 1005},
-        {67, "123.9", 123900},  // beyond a word: the transaction sends its low 16 bits
+        {67, "65.535", 65535},
+        {67, "65.536", std::nullopt},
+        {67, "123.9", std::nullopt},  // 123900 would wrap to 58364
+        {67, "-0.001", std::nullopt},
         {0, "", 300},
     };
     for (const Case& c : cases)
@@ -72,6 +86,7 @@ TEST(MapleMonitorValues, SecondChannelTemperatureSpreadsItsRangeOverTheOutput)
         {12.0, 136, 25000, 15000, "50.00"},  // 0 to 100 mV
         {12.0, 67, 10000, 0, "5.00"},         // 0 to 10 kΩ
         {3.6, 1, 400, 300, "-2.50"},          // below 4 mA: below the range
+        {12.0, 1, 400, 0xFF9C, "-150.00"},    // -400 to 100 °C: a range word in two's complement
     };
     for (const Case& c : cases) {
         const double value = OutputBasedTemperature(c.milliamperes, MapleRangeValue(c.inputTypeCode, c.upperWord),

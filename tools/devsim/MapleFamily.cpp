@@ -31,8 +31,8 @@ constexpr RegisterDeclaration kBenchDevice[] = {
     {MapleFamily::kOutputLower, 1, kKept, 3800},
     {MapleFamily::kOutputUpper, 1, kKept, 20500},
     // Calibration store of a calibrated device; two-word values high word first.
-    {MapleFamily::k4mACH2, 1, kKept, 4000},
-    {MapleFamily::k20mACH2, 1, kKept, 20000},
+    {MapleFamily::k4mACH2, 1, kKept, 4010},
+    {MapleFamily::k20mACH2, 1, kKept, 19990},
     {296, 1, kKept, 4},                                        // resistance coefficient channel 1: 300100
     {298, 1, kKept, 37960},
     {304, 1, kKept, 4},                                        // resistance coefficient channel 2
@@ -44,7 +44,7 @@ constexpr RegisterDeclaration kBenchDevice[] = {
     {MapleFamily::k4mACH1, 1, kKept, 4000},
     {MapleFamily::k20mACH1, 1, kKept, 20000},
     // Readings with a Pt100 at 25 °C; converter codes of the last measurement in operation.
-    {MapleFamily::kOutputCH2, 1, kShown, 8000},                // µA: 25 % of 0 to 100 °C
+    {MapleFamily::kOutputCH2, 1, kShown, 12000},               // µA: the second output carries 12 mA
     {MapleFamily::kCode1CH2, 1, kShown, 16150},
     {MapleFamily::kCode2CH2, 1, kShown, 32310},
     {MapleFamily::kCode1CH1, 1, kShown, 16150},
@@ -53,7 +53,7 @@ constexpr RegisterDeclaration kBenchDevice[] = {
     {364, 1, kShown, k25DegreesLow},
     {366, 1, kShown, k25DegreesHigh},                          // cold junction
     {368, 1, kShown, k25DegreesLow},
-    {376, 1, kShown, 10973},                                   // resistance channel 2, Ω x 100
+    {376, 1, kShown, 11940},                                   // resistance channel 2 (50 °C), Ω x 100
     {378, 1, kShown, 10973},                                   // resistance channel 1
     {380, 1, kShown, 15100},                                   // millivolts channel 2, mV x 100 + 15000
     {382, 1, kShown, 15100},                                   // millivolts channel 1
@@ -97,8 +97,8 @@ constexpr double kCodeSpan = 8420;
 
 } // namespace
 
-MapleFamily::MapleFamily(uint16_t channelLayout)
-    : DeclaredFamily(kMaple), m_channelLayout(channelLayout),
+MapleFamily::MapleFamily(uint16_t channelLayout, Processor processor)
+    : DeclaredFamily(kMaple), m_channelLayout(channelLayout), m_processor(processor),
       m_outputCH1({kOutputCH1, 1, &FixedOutput::WordMicroamperes}),
       m_outputCH2({kOutputCH2, 1, &FixedOutput::WordMicroamperes})
 {
@@ -119,10 +119,20 @@ void MapleFamily::DriveOutput(const DeviceFields& request, uint32_t, RegisterMem
 {
     const bool secondOutput = request.address == k4mACH2 || request.address == k20mACH2;
     FixedOutput& output = secondOutput ? m_outputCH2 : m_outputCH1;
-    const double at4mA = memory.Cell(secondOutput ? k4mACH2 : k4mACH1);
-    const double at20mA = memory.Cell(secondOutput ? k20mACH2 : k20mACH1);
+    const OutputStore store = StoreOf(secondOutput);
+    const double at4mA = memory.Cell(store.at4mA);
+    const double at20mA = memory.Cell(store.at20mA);
     const double microamperes = at4mA + (request.data - kCodeAt4mA) * (at20mA - at4mA) / kCodeSpan;
     output.Drive(memory, static_cast<float>(microamperes / 1000));
+}
+
+MapleFamily::OutputStore MapleFamily::StoreOf(bool secondOutput) const
+{
+    if (secondOutput)
+        return {k4mACH2, k20mACH2};
+    if (m_processor == Processor::Aducm361 && m_channelLayout == kOneInOneOut)
+        return {k4mACH2, k20mACH1};
+    return {k4mACH1, k20mACH1};
 }
 
 void MapleFamily::ResumeNormal(RegisterMemory& memory)

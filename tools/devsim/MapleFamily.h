@@ -9,7 +9,13 @@
 // technician finds on a fresh bench device: a Pt100 isolator, range 0 to 100 °C, one
 // input and one output unless built with another channel layout, NAMUR output limits and
 // alarms, damping 1 s, firmware 1.05, device number 240307, inspected 2024-3-7, the
-// calibration values of a calibrated device and the readings of 25 °C at the input.
+// calibration values of a calibrated device (each output's its own, so that a page reading
+// the other output's can be told) and the readings of 25 °C at the input; a second output
+// carries 12 mA, a second input measures 50 °C.
+//
+// Where an output's calibration is kept depends on the processor: channel 1's at 320 and
+// 322, channel 2's at 288 and 290, except on a single-output Aducm361, which keeps its
+// 4 mA value at 288 and its 20 mA value at 322 (320 and 290 hold nothing it uses).
 //
 // Registers are read (command 2) and written (command 1) as plain words. Besides that the
 // device takes the closing command (13 at 0x01FF, which also ends a calibration step or a
@@ -72,7 +78,9 @@ public:
     static constexpr uint16_t kOneInTwoOut = 12;
     static constexpr uint16_t kTwoInTwoOut = 22;
 
-    explicit MapleFamily(uint16_t channelLayout = kOneInOneOut);
+    enum class Processor { C8051F350, Aducm361 };
+
+    explicit MapleFamily(uint16_t channelLayout = kOneInOneOut, Processor processor = Processor::C8051F350);
 
     void InitialiseMemory(RegisterMemory& memory) override;
 
@@ -91,7 +99,15 @@ protected:
     void ResumeNormal(RegisterMemory& memory) override;
 
 private:
+    // The stored 4 and 20 mA values (µA) an output drives its codes through.
+    struct OutputStore {
+        uint16_t at4mA;
+        uint16_t at20mA;
+    };
+    OutputStore StoreOf(bool secondOutput) const;
+
     uint16_t m_channelLayout;
+    Processor m_processor;
     FixedOutput m_outputCH1;
     FixedOutput m_outputCH2;
 };

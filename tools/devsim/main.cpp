@@ -64,6 +64,10 @@ struct Family {
 
 const Family kFamilies[] = {
     {u"maple", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<MapleFamily>(); }},
+    {u"maple-aducm361", u"regular",
+     []() -> std::unique_ptr<DeviceFamily> {
+         return std::make_unique<MapleFamily>(MapleFamily::kOneInOneOut, MapleFamily::Processor::Aducm361);
+     }},
     {u"cedar", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<CedarFamily>(); }},
     {u"larch", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<LarchFamily>(); }},
     {u"alder", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<AlderFamily>(); }},
