@@ -118,8 +118,9 @@ TEST_F(FailedCedarDownload, StopsBeforeTheClosingParameterAndDiscardsWhatItWrote
         EXPECT_EQ(RequestSummary().count(QStringLiteral("91@0")), 0) << qPrintable(name);
         // What was written never took effect, and no longer waits to.
         EXPECT_EQ(Effective(c.family == Family::Cedar ? 14 : 16, 4), deviceNumber) << qPrintable(name);
-        if (c.failing == 1)
+        if (c.failing == 1) {
             EXPECT_TRUE(Pending().empty()) << qPrintable(name);
+        }
     }
 }
 
