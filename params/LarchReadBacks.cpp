@@ -13,15 +13,16 @@ constexpr uint8_t kKiloOhmCode = 162;
 constexpr uint8_t kMegaOhmCode = 163;
 
 using Kind = CategoryReading::Kind;
+using Unit = CategoryReading::Unit;
 
 // Rows: input categories 0 (sensor with resistance measurement), 1 (thermocouple),
 // 2 (millivolt input), 3 (potentiometer); columns: resistance, millivolts, cold junction.
 constexpr CategoryReading kNotApplicable{Kind::NotApplicable};
 constexpr CategoryReading kByCategory[][3] = {
-    {{Kind::Read, 164}, kNotApplicable, kNotApplicable},
-    {{Kind::Read, 168}, {Kind::Read, 188}, {Kind::Read, 184}},
+    {{Kind::Read, 164, Unit::Ohms}, kNotApplicable, kNotApplicable},
+    {{Kind::Read, 168, Unit::Ohms}, {Kind::Read, 188}, {Kind::Read, 184}},
     {kNotApplicable, {Kind::Read, 180}, kNotApplicable},
-    {{Kind::Read, 176, true}, kNotApplicable, kNotApplicable},
+    {{Kind::Read, 176, Unit::FromUnitCode}, kNotApplicable, kNotApplicable},
 };
 
 int MeasuredColumn(Quantity quantity)
@@ -36,6 +37,11 @@ int MeasuredColumn(Quantity quantity)
     default:
         return -1;
     }
+}
+
+QString Ohms()
+{
+    return QStringLiteral("Ω");
 }
 
 bool ReadFloatText(CCommManager& manager, int address, QString& text)
@@ -67,11 +73,19 @@ bool UploadMeasured(CCommManager& manager, Quantity quantity, QString& text, QSt
     case Kind::Read:
         break;
     }
-    if (reading.unitFromDevice) {
+    switch (reading.unit) {
+    case Unit::Labelled:
+        break;
+    case Unit::Ohms:
+        unit = Ohms();
+        break;
+    case Unit::FromUnitCode: {
         uint8_t code = 0;
         if (!ReadUnitCode(manager, code))
             return false;
         unit = ResistanceUnit(code);
+        break;
+    }
     }
     return ReadFloatText(manager, reading.address, text);
 }
@@ -123,7 +137,7 @@ QString ResistanceUnit(uint8_t unitCode)
         return QStringLiteral("kΩ");
     if (unitCode == kMegaOhmCode)
         return QStringLiteral("MΩ");
-    return QStringLiteral("Ω");
+    return Ohms();
 }
 
 QString ReadingText(float value)

@@ -40,9 +40,13 @@ bool IsPresent(Quantity quantity, const QString& inputType);
 // device does not define) the text it showed before.
 struct CategoryReading {
     enum class Kind { Read, NotApplicable, Unchanged };
+    // The unit of a reading: the label's own (millivolts, cold junction), ohms (a sensor's
+    // resistance) or what the unit code says (a potentiometer's resistance). A resistance
+    // always sets its unit, or one read in kΩ would leave the label wrong for the next.
+    enum class Unit { Labelled, Ohms, FromUnitCode };
     Kind kind;
-    int address = 0;              // Read: the float register
-    bool unitFromDevice = false;  // a potentiometer's resistance: the unit follows the unit code
+    int address = 0;  // Read: the float register
+    Unit unit = Unit::Labelled;
 };
 CategoryReading ReadingInCategory(Quantity quantity, uint8_t category);
 

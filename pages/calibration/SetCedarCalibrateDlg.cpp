@@ -7,6 +7,7 @@
 #include "CedarCodes.h"
 #include "CrtNumber.h"
 #include "FixedOutputCommands.h"
+#include "Language.h"
 
 #include <QGridLayout>
 #include <QThread>
@@ -67,6 +68,11 @@ bool SetCedarCalibrateDlg::CObjCaliRtd::Calibrate(CCommManager* manager)
         divisor = static_cast<qint32>(channel1);
     if (!divisor || *divisor <= 10)
         return RefuseReading(QStringLiteral("标定除数过小，请检查接线！"));
+    // An open sensor drives channel 1 to full scale: no span is left to scale the reference
+    // by, and the unsigned difference would wrap into a huge coefficient.
+    if (channel1 >= kFullScaleCode)
+        return RefuseReading(Tr("Channel 1 reading is at full scale (open sensor?), please check the wiring!",
+                                "通道1码值已达满量程（传感器断线？），请检查接线！"));
     const quint32 span = kFullScaleCode - channel1;
     const auto coefficient = static_cast<float>(span * kReferenceOhms / *divisor);
     qCInfo(lcCalibration) << "resistance coefficient from" << channel1 << channel2 << "=" << coefficient;

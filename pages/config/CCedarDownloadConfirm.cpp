@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kClosingRegister = 0;
+
 constexpr char kNotAllEffectiveEnglish[] =
     "Not all data go into effect! Please re-download parameters and choose to go into effect";
 constexpr char kNotAllEffectiveChinese[] = "数据未能全部生效！,请重新下载参数并选择生效";
@@ -38,7 +40,7 @@ void Inform(QWidget* owner, const char* english, const char* chinese)
 
 bool RunClosingStep(CCommManager* manager, const ClosingStep& step, QWidget* owner)
 {
-    if (!manager->WriteCedarDword(0, step.command, 0)) {
+    if (!CCedarDownloadConfirm::SendClosingCommand(manager, step.command)) {
         Inform(owner, step.failureEnglish, step.failureChinese);
         return false;
     }
@@ -51,6 +53,7 @@ bool RunClosingStep(CCommManager* manager, const ClosingStep& step, QWidget* own
 
 bool CCedarDownloadConfirm::Download(CCommManager* manager)
 {
+    ++m_closings;
     QWidget* owner = m_page.window();
     if (!AsksUser())
         return RunClosingStep(manager, kMakeEffectiveUnasked, owner);
@@ -58,6 +61,11 @@ bool CCedarDownloadConfirm::Download(CCommManager* manager)
         owner, Tr("Please confirm the downloaded data, and choose whether data go into effect", "请确认所下载数据，并选择是否数据生效"),
         QStringLiteral("Info"), MsgButtons::YesNo, MsgIcon::Question);
     return RunClosingStep(manager, answer == MsgAnswer::Yes ? kMakeEffective : kDiscard, owner);
+}
+
+bool CCedarDownloadConfirm::SendClosingCommand(CCommManager* manager, int command)
+{
+    return manager->WriteCedarDword(kClosingRegister, command, 0);
 }
 
 bool CCedarDownloadConfirm::EndUserRelease()

@@ -15,6 +15,13 @@ public:
 
     bool Download(CCommManager* manager) override;
 
+    // How many times this parameter has run its closing step: a download during which the
+    // count did not change stopped before it.
+    int Closings() const { return m_closings; }
+
+    // Sends a closing command (make effective or discard) to the device.
+    static bool SendClosingCommand(CCommManager* manager, int command);
+
     // Whether the release mode is the end user's ("User"): the families that make the data
     // effective unasked in the factory and at the test station ask only there.
     static bool EndUserRelease();
@@ -25,4 +32,5 @@ protected:
 
 private:
     QWidget& m_page;
+    int m_closings = 0;
 };

@@ -6,6 +6,7 @@
 #include "CMyDlgST.h"
 #include "CMyProgressCtrl.h"
 #include "CMyTabCtrl.h"
+#include "CedarDownloadClosing.h"
 #include "ConfigCompareDlg.h"
 #include "ConfigComparison.h"
 #include "ConfigPagesLog.h"
@@ -356,6 +357,7 @@ bool ConfigDlg::DownloadAllPages()
         return false;
     }
     DownloadVerification verification(m_device, m_pages);
+    const CedarDownloadClosing closing(m_pages);
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (ObjectCount(*page) == 0)
             continue;
@@ -365,7 +367,7 @@ bool ConfigDlg::DownloadAllPages()
         const bool downloaded = page->DownloadAll();
         NoteDeviceNumber(*page, downloaded);
         if (!downloaded) {
-            SetStatus(failed);
+            SetStatus(failed + closing.DiscardUnclosed(m_device));
             return false;
         }
     }
@@ -374,7 +376,7 @@ bool ConfigDlg::DownloadAllPages()
             continue;
         SetStatus(Tr("Downloading Reference Table...", "正在下载分度表..."));
         if (!page->DownloadTables()) {
-            SetStatus(failed);
+            SetStatus(failed + closing.DiscardUnclosed(m_device));
             return false;
         }
     }

@@ -53,7 +53,9 @@ public:
     // Each page's CheckAll in order; the first page that fails is shown alone.
     bool CheckAllPages();
     // Every page's CheckAll (CheckAllPages), and only when all pass each page's
-    // DownloadAll in order, then the reference tables of the pages that have some.
+    // DownloadAll in order, then the reference tables of the pages that have some. A
+    // download that fails before a Cedar-protocol device's closing parameter discards what
+    // it wrote (CedarDownloadClosing).
     bool DownloadAllPages();
     // Reads a parameter file and assigns its values to the parameters with its keys;
     // nothing is sent to the device. False (nothing changed) when the file does not read.

@@ -115,21 +115,29 @@ TEST_F(CedarCalibration, PointsAndReadBackValuesFollowTheInputType)
 
 TEST_F(CedarCalibration, ResistanceCoefficientFromTheConverterCodes)
 {
+    const char* smallDivisor = "error|标定除数过小，请检查接线！";
+    const char* fullScale = "error|Channel 1 reading is at full scale (open sensor?), please check the wiring!";
     struct Case {
         const char* inputType;
         uint32_t channel1;
         uint32_t channel2;
-        const char* shown;  // null: refused
+        const char* shown;    // null: refused
+        const char* refusal;  // the message of a refused reading
     };
     const Case cases[] = {
         // (8388592 - 1000) x 300.1 / 3000 = 839038.7864, in single precision 839038.8125
         {"RTD", 1000, 2000, "839038.813"},  // the exact tie .8125 rounds away from zero
         {"RTD", 1000, 4194296, "300.100"},
         {"TC", 4194296, 0, "300.100"},
-        {"TC", 10, 0, nullptr},             // divisor 10
-        {"TC", 11, 0, "228855744.000"},     // divisor 11, in single precision
-        {"RTD", 3000, 1000, nullptr},      // negative divisor
-        {"UniV", 4194296, 4194296, nullptr},
+        {"TC", 10, 0, nullptr, smallDivisor},  // divisor 10
+        {"TC", 11, 0, "228855744.000"},        // divisor 11, in single precision
+        {"RTD", 3000, 1000, nullptr, smallDivisor},  // negative divisor
+        {"UniV", 4194296, 4194296, nullptr, smallDivisor},
+        // A saturated channel 1 (an open sensor) leaves no span below full scale.
+        {"TC", 8388591, 0, "0.000"},
+        {"TC", 8388592, 0, nullptr, fullScale},
+        {"TC", 0x7FFFFF, 0, nullptr, fullScale},
+        {"RTD", 0x7FFFFF, 0x7FFFFF, nullptr, fullScale},
     };
     // Built for a universal input, which has the point; the input type counts when the
     // point runs.
@@ -150,9 +158,17 @@ TEST_F(CedarCalibration, ResistanceCoefficientFromTheConverterCodes)
             EXPECT_TRUE(messages.Texts().isEmpty());
         } else {
             EXPECT_EQ(page.caliRtd.valueEdit->text(), QStringLiteral("299.000")) << "the old value stays";
-            EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("error|标定除数过小，请检查接线！")});
+            EXPECT_EQ(page.caliRtd.valueText, QStringLiteral("299.000"));
+            EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8(c.refusal)}) << c.inputType << " " << c.channel1;
         }
     }
+    EXPECT_TRUE(TakeWrites().isEmpty()) << "a coefficient is only stored by Save";
+
+    g_strLanguage = QStringLiteral("Chinese");
+    Control(QStringLiteral("set 116 %1 dword").arg(0x7FFFFF));
+    messages.Clear();
+    EXPECT_FALSE(page.caliRtd.Calibrate(&manager));
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("error|通道1码值已达满量程（传感器断线？），请检查接线！")});
 }
 
 TEST_F(CedarCalibration, MillivoltCoefficientNeedsAUsableCode)

@@ -247,13 +247,18 @@ TEST_F(LarchCalibration, ReadBacksShowWhatAppliesToTheInputCategory)
         QList<DeviceFields> reads;
     };
     const Case cases[] = {
-        {0, 32, &page.getValueRtd, "109.730", nullptr, {ByteRead(2), Request(32, 164)}},
+        {0, 32, &page.getValueRtd, "109.730", "Ω", {ByteRead(2), Request(32, 164)}},
         {0, 32, &page.getValueMV, notApplicable, nullptr, {ByteRead(2)}},
         {1, 32, &page.getValueCJC, "25.000", nullptr, {ByteRead(2), Request(32, 184)}},
         {2, 32, &page.getValueRtd, notApplicable, nullptr, {ByteRead(2)}},
         {2, 32, &page.getValueMV, "0.500", nullptr, {ByteRead(2), Request(32, 180)}},
         {2, 32, &page.getValueCJC, notApplicable, nullptr, {ByteRead(2)}},
+        // A potentiometer's resistance is in the unit the device reports; a sensor's is in
+        // ohms whatever the unit code says, also right after a potentiometer in kΩ.
         {3, 162, &page.getValueRtd, "5000.000", "kΩ", {ByteRead(2), ByteRead(125), Request(32, 176)}},
+        {0, 162, &page.getValueRtd, "109.730", "Ω", {ByteRead(2), Request(32, 164)}},
+        {3, 162, &page.getValueRtd, "5000.000", "kΩ", {ByteRead(2), ByteRead(125), Request(32, 176)}},
+        {1, 162, &page.getValueRtd, "2.500", "Ω", {ByteRead(2), Request(32, 168)}},
         {3, 161, &page.getValueRtd, "5000.000", "Ω", {ByteRead(2), ByteRead(125), Request(32, 176)}},
         {7, 32, &page.getValueRtd, "5000.000", "Ω", {ByteRead(2)}},  // an unknown category leaves it
         {2, 33, &page.getValuePV, "25.000", "℉", {ByteRead(2), ByteRead(125), Request(32, 212)}},

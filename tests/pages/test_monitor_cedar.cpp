@@ -233,15 +233,17 @@ TEST_F(CedarMonitor, LarchReadBacksFollowTheInputCategory)
         const char* coldJunction;
         const char* resistanceUnit;
     };
+    // The unit code stays 162 (kΩ): only a potentiometer's resistance is in that unit, a
+    // sensor's is in ohms again after one.
     const Case cases[] = {
+        {3, "5000.000", "禁用", "禁用", "kΩ"},
         {0, "109.730", "禁用", "禁用", "Ω"},
+        {3, "5000.000", "禁用", "禁用", "kΩ"},
         {1, "2.500", "1.000", "25.000", "Ω"},
         {2, "禁用", "1.000", "禁用", "Ω"},
-        {3, "5000.000", "禁用", "禁用", "kΩ"},
     };
     for (const Case& c : cases) {
         Control(QStringLiteral("set 2 %1").arg(c.category));
-        page.getValueRtd.unitCtrl->setText(QStringLiteral("Ω"));
         for (CConfigObjProcess* variable :
              std::initializer_list<CConfigObjProcess*>{&page.getValueRtd, &page.getValueMV, &page.getValueCJC})
             EXPECT_TRUE(variable->Upload(&manager));
