@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -229,7 +230,6 @@ TEST_F(OperationFreeze, DuringADownloadNoControlOfTheMaplePagesTakesInput)
     const uint16_t upper = Cell(MapleFamily::kUpperCH1);
     const uint16_t lower = Cell(MapleFamily::kLowerCH1);
 
-
     // Each page is tried while the download holds it shown and waits for the device.
     QList<const CMyDlgST*> tried;
     QStringList changed;
@@ -333,8 +333,8 @@ TEST_F(OperationFreeze, DuringASaveNoControlOfTheMapleCalibrationPageTakesInput)
 // Every workspace freezes for an operation that shuts the controls out (also one that
 // replaces pages), not for a read-back pass, and stays frozen until the operation that
 // holds the line ends, whichever way it ends; a refused second scope inside it changes
-// nothing. The program still fills the controls meanwhile, the trend stays live, and a
-// window opened over a page is not part of it.
+// nothing. The program still fills the controls meanwhile, scroll bars and the trend stay
+// live, and a window opened over a page is not part of it.
 TEST_F(OperationFreeze, EveryWorkspaceIsFrozenForExactlyAsLongAsAnOperationShutsControlsOut)
 {
     UseModel(QStringLiteral("MPL-R11"));
@@ -346,6 +346,7 @@ TEST_F(OperationFreeze, EveryWorkspaceIsFrozenForExactlyAsLongAsAnOperationShuts
     auto* column = new QVBoxLayout(&window);
     for (QWidget* workspace : std::initializer_list<QWidget*>{config, calibration, debug, monitor})
         column->addWidget(workspace);
+    config->Tree()->setFixedHeight(80);  // too short for its nodes: it scrolls
     window.resize(1200, 2400);
     window.show();
     config->BuildPages();
@@ -397,6 +398,10 @@ TEST_F(OperationFreeze, EveryWorkspaceIsFrozenForExactlyAsLongAsAnOperationShuts
     QLineEdit* filled = areas.first().edit;
     filled->setText(QStringLiteral("12.5"));
     EXPECT_EQ(filled->text(), QStringLiteral("12.5")) << "the program still fills the controls";
+    QScrollBar* treeScroll = config->Tree()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([treeScroll] { return treeScroll->isVisible(); }, 1000));
+    Wheel(treeScroll, -120);
+    EXPECT_GT(treeScroll->value(), 0) << "the tree can still be scrolled to be read";
     QTest::mouseClick(monitorPage->trendButton, Qt::LeftButton);
     EXPECT_TRUE(monitorPage->trendButton->isChecked()) << "the trend stays live";
     EXPECT_TRUE(monitorPage->trendChart->isVisible());
