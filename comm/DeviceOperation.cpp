@@ -1,6 +1,7 @@
 #include "DeviceOperation.h"
 
 #include "DeviceOperationNotifier.h"
+#include "InputFreeze.h"
 #include "Language.h"
 #include "MessageSeam.h"
 
@@ -55,8 +56,10 @@ DeviceOperation::DeviceOperation(const char* name, Kind kind)
     state.name = QString::fromUtf8(name);
     state.kind = kind;
     qCDebug(lcOperations) << "begin" << name;
-    if (ShutsControlsOut(kind))
+    if (ShutsControlsOut(kind)) {
+        InputFreeze::Instance().Begin();
         emit Notifier().busyChanged(true);
+    }
 }
 
 DeviceOperation::~DeviceOperation()
@@ -69,8 +72,10 @@ DeviceOperation::~DeviceOperation()
     const Kind kind = state.kind;
     state.holder = nullptr;
     state.name.clear();
-    if (ShutsControlsOut(kind))
+    if (ShutsControlsOut(kind)) {
+        InputFreeze::Instance().End();
         emit Notifier().busyChanged(false);
+    }
     emit Notifier().ended();
     if (!state.queue.empty())
         ScheduleDispatch();
@@ -163,6 +168,16 @@ void DeviceOperation::DisableWhileBusy(QWidget* control)
     control->setEnabled(!(state.holder && ShutsControlsOut(state.kind)));
     QObject::connect(&Notifier(), &DeviceOperationNotifier::busyChanged, control,
                      [control](bool busy) { control->setEnabled(!busy); });
+}
+
+void DeviceOperation::FreezeWhileBusy(QWidget* area)
+{
+    InputFreeze::Instance().Cover(area);
+}
+
+void DeviceOperation::KeepLiveWhileBusy(QWidget* display)
+{
+    InputFreeze::Instance().KeepLive(display);
 }
 
 QString DeviceOperation::BusyText()

@@ -15,7 +15,8 @@ class QWidget;
 // command, the start of communication) therefore takes this scope before it touches a
 // device line, the pages or the links, and refuses, or waits, when another operation holds
 // it. Code that runs inside an operation (a step calling DownloadAllPages) does not take it
-// again. The scope is released on every way out, and the controls come back then.
+// again. The scope is released on every way out, and the controls come back then: the
+// buttons are enabled and the workspaces take input again.
 //
 // Only the user-interface thread uses it.
 class DeviceOperation {
@@ -59,6 +60,12 @@ public:
 
     // The control is disabled while an operation that shuts controls out runs.
     static void DisableWhileBusy(QWidget* control);
+    // The controls inside the area (a workspace with its pages) take no user input while
+    // an operation that shuts controls out runs, so that what it uses is what it started
+    // with; they are not disabled: they stay readable, and the program still fills them.
+    // A display inside the area that must stay live (a trend) is kept out of it.
+    static void FreezeWhileBusy(QWidget* area);
+    static void KeepLiveWhileBusy(QWidget* display);
     // "Another device operation is running, please wait", in the program's language.
     static QString BusyText();
     // Tells the user that an action was refused, in a message box with the caption "Info".

@@ -6,7 +6,11 @@
 #include "CalibrationPageTable.h"
 #include "DeviceOperation.h"
 
-SettingDlg::SettingDlg(CCommManager* device, QWidget* parent) : QWidget(parent), m_device(device), m_pageArea(this) {}
+SettingDlg::SettingDlg(CCommManager* device, QWidget* parent) : QWidget(parent), m_device(device), m_pageArea(this)
+{
+    // The points, the read-back selection and the fixed output a save or a step uses.
+    DeviceOperation::FreezeWhileBusy(this);
+}
 
 void SettingDlg::BuildModelPages()
 {

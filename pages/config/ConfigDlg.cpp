@@ -136,6 +136,8 @@ void ConfigDlg::CreateControls()
     // values and ticks the running one works on.
     for (QPushButton* button : {m_upload, m_download, m_save, m_open, m_select, m_default})
         DeviceOperation::DisableWhileBusy(button);
+    // Nor does anything on the pages, nor the tree, which would show another page.
+    DeviceOperation::FreezeWhileBusy(this);
 
     // Compare, beside Download: the device's values of the ticked parameters.
     m_compare = new QPushButton(this);

@@ -51,6 +51,8 @@ DebugDlg::DebugDlg(CCommManager* device, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_left, 1);
     layout->addWidget(m_right, 1);
+    // The read-back fields and the calculator's inputs an upload fills.
+    DeviceOperation::FreezeWhileBusy(this);
 }
 
 void DebugDlg::BuildModelPages()

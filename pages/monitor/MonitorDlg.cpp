@@ -9,7 +9,11 @@
 #include "MonitorValuePage.h"
 #include "MyMoniValueDlgST.h"
 
-MonitorDlg::MonitorDlg(CCommManager* device, QWidget* parent) : QWidget(parent), m_device(device), m_pageArea(this) {}
+MonitorDlg::MonitorDlg(CCommManager* device, QWidget* parent) : QWidget(parent), m_device(device), m_pageArea(this)
+{
+    // The range points and the read-back selection a save or a step uses.
+    DeviceOperation::FreezeWhileBusy(this);
+}
 
 void MonitorDlg::BuildModelPages()
 {

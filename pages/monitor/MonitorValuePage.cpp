@@ -31,6 +31,7 @@ MonitorValuePage::MonitorValuePage(CCommManager* manager, QWidget* parent,
     page->addLayout(BuildTrendBar());
     trendChart = new TrendChart(this);
     trendChart->hide();
+    DeviceOperation::KeepLiveWhileBusy(trendChart);
     page->addWidget(trendChart, 1);
     page->addWidget(BuildRangeGroup());
     page->addStretch();
@@ -85,6 +86,9 @@ QLayout* MonitorValuePage::BuildTrendBar()
         trendChart->setVisible(on);
     });
     connect(recordButton, &QPushButton::clicked, this, &MonitorValuePage::OnRecord);
+    // Only showing and recording: they stay live while an operation freezes the page.
+    DeviceOperation::KeepLiveWhileBusy(trendButton);
+    DeviceOperation::KeepLiveWhileBusy(recordButton);
     return bar;
 }
 
