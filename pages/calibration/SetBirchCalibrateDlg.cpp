@@ -242,7 +242,7 @@ void SetBirchCalibrateDlg::OnChannelTypeChanged(int channel, int index)
     ShowKind(points.at4mA, KindOf(index), texts.button4mA);
 }
 
-BirchOutputPoint::Preparation SetBirchCalibrateDlg::DeviceTypesFirst()
+std::function<bool(CCommManager*)> SetBirchCalibrateDlg::DeviceTypesFirst()
 {
     return [this](CCommManager* device) { return TakeDeviceTypes(device); };
 }

@@ -7,6 +7,7 @@
 #include "RegularInputPoint.h"
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 
@@ -85,14 +86,17 @@ public:
     QComboBox* inputTypeCombo = nullptr;
     std::array<QComboBox*, kChannels> channelTypeCombos{};
 
-    // The device's signal types first, the first time.
+    // The device's signal types first, if the page has not taken them yet.
     bool CheckAndSave() override;
+    // The same for a pass that reads anything; when the types cannot be read the pass
+    // stops polling as a failed read does.
     bool UploadVariables() override;
 
 private:
     // Sets the combos to the signal types the device reports, unless that was done before.
     bool TakeDeviceTypes(CCommManager* device);
-    BirchOutputPoint::Preparation DeviceTypesFirst();
+    // TakeDeviceTypes as the preparation of a point's calibration step.
+    std::function<bool(CCommManager*)> DeviceTypesFirst();
 
     struct ChannelPoints {
         BirchOutputPoint& at20mA;
