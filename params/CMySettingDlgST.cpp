@@ -173,14 +173,19 @@ bool CMySettingDlgST::UploadVariables()
             variable->Highlight(true);
             continue;
         }
-        // The device stopped answering: stop polling until the user ticks values again,
-        // instead of failing (and reporting) every second.
         qCInfo(lcParams) << "read-back failed at" << variable->keyName << "- polling stops";
-        EnableVariables(variablesInfo, false);
-        CheckVariables(variablesInfo, false);
-        HighlightVariables(variablesInfo, false);
+        StopReadBacks();
     }
     return true;
+}
+
+void CMySettingDlgST::StopReadBacks()
+{
+    // The device stopped answering: stop polling until the user ticks values again,
+    // instead of failing (and reporting) every second.
+    EnableVariables(variablesInfo, false);
+    CheckVariables(variablesInfo, false);
+    HighlightVariables(variablesInfo, false);
 }
 
 void CMySettingDlgST::UploadVariablesAgain()

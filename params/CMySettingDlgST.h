@@ -144,6 +144,8 @@ protected:
     // The state every page starts in: points ticked and enabled, read-back values
     // unticked and disabled (nothing is polled until the user ticks a value).
     void InitialiseSelections();
+    // After a failed read: unticks, disables and unhighlights every read-back value.
+    void StopReadBacks();
 
     struct CheckTexts {
         const char* checkingEnglish;

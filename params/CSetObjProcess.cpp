@@ -5,6 +5,7 @@
 #include "MessageSeam.h"
 #include "OwnerWindow.h"
 #include "OptionalControl.h"
+#include "Refusal.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -41,10 +42,10 @@ bool CSetObjProcess::CheckPresent() const
 {
     if (!valueText.isEmpty())
         return true;
-    ShowMessage(MessageOwner(),
-                IsEnglish() ? QStringLiteral("Values Can Not Be Null！") : captionChinese + QStringLiteral("值不得为空！"),
-                QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Error);
-    return false;
+    // The box to fill in gets the focus.
+    return ShowRefusal(MessageOwner(), valueEdit,
+                       IsEnglish() ? QStringLiteral("Values Can Not Be Null！") : captionChinese + QStringLiteral("值不得为空！"),
+                       QStringLiteral("Error"));
 }
 
 bool CSetObjProcess::CheckCalibration(double max, double min)

@@ -51,6 +51,6 @@ public:
 protected:
     // The window that owns this point's message boxes (the main window).
     QWidget* MessageOwner() const;
-    // A value to save: an empty one is refused with a message.
+    // A value to save: an empty one is refused with a message, the focus on its box.
     bool CheckPresent() const;
 };

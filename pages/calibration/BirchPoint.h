@@ -2,8 +2,10 @@
 
 #include "CaliLimitPair.h"
 
+#include <functional>
 #include <utility>
 
+class CCommManager;
 class CSetObjProcess;
 
 // Whether a point of the Birch calibration page is a current or a voltage point is what its
@@ -29,10 +31,21 @@ template <class RegularPoint>
 class BirchPoint : public RegularPoint {
 public:
     using Place = typename RegularPoint::Place;
+    // Device work that comes before a calibration step; false fails the step.
+    using Preparation = std::function<bool(CCommManager*)>;
 
     BirchPoint(ByPointKind<Place> places, ByPointKind<CaliLimitPair> limits)
         : RegularPoint(places.current), m_places(std::move(places)), m_limits(std::move(limits))
     {
+    }
+
+    // From now on every calibration step runs `prepare` first (the page takes the device's
+    // signal types into its combos, so that the step uses the kind the device is).
+    void PrepareEachStep(Preparation prepare) { m_prepare = std::move(prepare); }
+
+    bool Calibrate(CCommManager* manager) override
+    {
+        return (!m_prepare || m_prepare(manager)) && RegularPoint::Calibrate(manager);
     }
 
 protected:
@@ -42,4 +55,5 @@ protected:
 private:
     ByPointKind<Place> m_places;
     ByPointKind<CaliLimitPair> m_limits;
+    Preparation m_prepare;
 };

@@ -55,25 +55,25 @@ bool SetAlderCalibrateDlg::IsNegativeSide(const QString& modelType)
 }
 
 SetAlderCalibrateDlg::CObjCalibInput4mA::CObjCalibInput4mA(bool negative)
-    : RegularInputPoint(negative ? kInputMinus10V : kInput4mA)
+    : RequiredValuePoint(negative ? kInputMinus10V : kInput4mA)
 {
 }
 SetAlderCalibrateDlg::CObjCalibInput20mA::CObjCalibInput20mA(bool negative)
-    : RegularInputPoint(negative ? kInputPlus10V : kInput20mA)
+    : RequiredValuePoint(negative ? kInputPlus10V : kInput20mA)
 {
 }
-SetAlderCalibrateDlg::CObjCalibInput1V::CObjCalibInput1V() : RegularInputPoint(kInput1V) {}
-SetAlderCalibrateDlg::CObjCalibInput10V::CObjCalibInput10V() : RegularInputPoint(kInput10V) {}
+SetAlderCalibrateDlg::CObjCalibInput1V::CObjCalibInput1V() : RequiredValuePoint(kInput1V) {}
+SetAlderCalibrateDlg::CObjCalibInput10V::CObjCalibInput10V() : RequiredValuePoint(kInput10V) {}
 SetAlderCalibrateDlg::CObjCalibOutput4mA::CObjCalibOutput4mA(bool negative)
-    : RegularOutputPoint(negative ? kOutputMinus10V : kOutput4mA)
+    : RequiredValuePoint(negative ? kOutputMinus10V : kOutput4mA)
 {
 }
 SetAlderCalibrateDlg::CObjCalibOutput20mA::CObjCalibOutput20mA(bool negative)
-    : RegularOutputPoint(negative ? kOutputPlus10V : kOutput20mA)
+    : RequiredValuePoint(negative ? kOutputPlus10V : kOutput20mA)
 {
 }
-SetAlderCalibrateDlg::CObjCalibOutput1V::CObjCalibOutput1V() : RegularOutputPoint(kOutput1V) {}
-SetAlderCalibrateDlg::CObjCalibOutput10V::CObjCalibOutput10V() : RegularOutputPoint(kOutput10V) {}
+SetAlderCalibrateDlg::CObjCalibOutput1V::CObjCalibOutput1V() : RequiredValuePoint(kOutput1V) {}
+SetAlderCalibrateDlg::CObjCalibOutput10V::CObjCalibOutput10V() : RequiredValuePoint(kOutput10V) {}
 
 SetAlderCalibrateDlg::SetAlderCalibrateDlg(CCommManager* manager, QWidget* parent)
     : CalibrationPage(manager, parent, kSelectPoints),
@@ -109,7 +109,9 @@ SetAlderCalibrateDlg::SetAlderCalibrateDlg(CCommManager* manager, QWidget* paren
 
 bool SetAlderCalibrateDlg::CheckAndSave()
 {
-    const bool saved = CalibrationPage::CheckAndSave();
+    if (!CheckAll())
+        return false;
+    const bool saved = SaveAll();
     // The device leaves its calibration state only on this command, after a failed save too.
     const bool ended = manager->WriteRegularParam(kEndAddress, kEndCommand, 0);
     return saved && ended;

@@ -3,14 +3,16 @@
 #include "CalibrationPage.h"
 #include "RegularInputPoint.h"
 #include "RegularOutputPoint.h"
+#include "RequiredValuePoint.h"
 
 // Calibration page of the Alder signal isolators: four input points whose values are the
 // converter codes the device measures, and four output points that the device drives to
 // fixed codes while the technician types the value of the reference instrument. On a
 // bipolar ("负电压") side the 4 mA and 20 mA positions calibrate −10 V and 10 V and the
 // 1 V and 10 V points of that side are left off the page, so that they are neither
-// checked nor saved (their stored calibration stays). There are no limits and nothing is
-// polled; every save ends with the device's end-of-calibration command.
+// checked nor saved (their stored calibration stays). There are no limits, but a ticked
+// point must hold a value; nothing is polled. Every save ends with the device's
+// end-of-calibration command; a check that refuses a point sends nothing at all.
 class SetAlderCalibrateDlg : public CalibrationPage {
     Q_OBJECT
 public:
@@ -25,40 +27,41 @@ public:
     // Whether a side of the model (its inputType or outputType) is the bipolar voltage.
     static bool IsNegativeSide(const QString& modelType);
 
-    class CObjCalibInput4mA : public RegularInputPoint {
+    class CObjCalibInput4mA : public RequiredValuePoint<RegularInputPoint> {
     public:
         explicit CObjCalibInput4mA(bool negative);
     };
-    class CObjCalibInput20mA : public RegularInputPoint {
+    class CObjCalibInput20mA : public RequiredValuePoint<RegularInputPoint> {
     public:
         explicit CObjCalibInput20mA(bool negative);
     };
-    class CObjCalibInput1V : public RegularInputPoint {
+    class CObjCalibInput1V : public RequiredValuePoint<RegularInputPoint> {
     public:
         CObjCalibInput1V();
     };
-    class CObjCalibInput10V : public RegularInputPoint {
+    class CObjCalibInput10V : public RequiredValuePoint<RegularInputPoint> {
     public:
         CObjCalibInput10V();
     };
-    class CObjCalibOutput4mA : public RegularOutputPoint {
+    class CObjCalibOutput4mA : public RequiredValuePoint<RegularOutputPoint> {
     public:
         explicit CObjCalibOutput4mA(bool negative);
     };
-    class CObjCalibOutput20mA : public RegularOutputPoint {
+    class CObjCalibOutput20mA : public RequiredValuePoint<RegularOutputPoint> {
     public:
         explicit CObjCalibOutput20mA(bool negative);
     };
-    class CObjCalibOutput1V : public RegularOutputPoint {
+    class CObjCalibOutput1V : public RequiredValuePoint<RegularOutputPoint> {
     public:
         CObjCalibOutput1V();
     };
-    class CObjCalibOutput10V : public RegularOutputPoint {
+    class CObjCalibOutput10V : public RequiredValuePoint<RegularOutputPoint> {
     public:
         CObjCalibOutput10V();
     };
 
-    // The checked and saved points, then the end command whatever the save gave.
+    // The checked and saved points, then the end command whatever the save gave; nothing
+    // when the check refuses.
     bool CheckAndSave() override;
 
     const bool negativeInput;

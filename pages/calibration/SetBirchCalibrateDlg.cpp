@@ -1,6 +1,8 @@
 #include "SetBirchCalibrateDlg.h"
 
 #include "BirchChannels.h"
+#include "BirchSignalTypes.h"
+#include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
 #include "FixedOutputCommands.h"
 
@@ -8,6 +10,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,11 +73,19 @@ const ChannelTexts kChannelTexts[SetBirchCalibrateDlg::kChannels] = {
 };
 
 constexpr int kCurrentItem = 0;
+constexpr int kVoltageItem = 1;
 enum Kind { kCurrent, kVoltage };
 
 Kind KindOf(int comboIndex)
 {
     return comboIndex == kCurrentItem ? kCurrent : kVoltage;
+}
+
+// A combo (if the signal is on the page) at the type the device reports in `bit`.
+void ShowDeviceType(QComboBox* combo, quint16 types, int bit)
+{
+    if (combo)
+        combo->setCurrentIndex(BirchSignalTypes::IsVoltage(types, bit) ? kVoltageItem : kCurrentItem);
 }
 
 // The point's unit label and button follow its kind.
@@ -162,6 +174,7 @@ void SetBirchCalibrateDlg::AddInput(QGridLayout* grid)
     inputTypeCombo = AddTypeCombo(grid, QStringLiteral("输入"));
     AddPointRows({{&calibInput20mA, "CalibInput20mA", "输入20mA标定", "20mA", grid, true, "mA"}});
     calibInput20mA.selectorCtrl = inputTypeCombo;
+    calibInput20mA.PrepareEachStep(DeviceTypesFirst());
     connect(inputTypeCombo, &QComboBox::currentIndexChanged, this, &SetBirchCalibrateDlg::OnInputTypeChanged);
 }
 
@@ -177,6 +190,8 @@ void SetBirchCalibrateDlg::AddChannel(QGridLayout* grid, int channel)
     });
     points.at20mA.selectorCtrl = combo;
     points.at4mA.selectorCtrl = combo;
+    points.at20mA.PrepareEachStep(DeviceTypesFirst());
+    points.at4mA.PrepareEachStep(DeviceTypesFirst());
     connect(combo, &QComboBox::currentIndexChanged, this,
             [this, channel](int index) { OnChannelTypeChanged(channel, index); });
 }
@@ -225,4 +240,39 @@ void SetBirchCalibrateDlg::OnChannelTypeChanged(int channel, int index)
     const ChannelPoints points = PointsOf(channel);
     ShowKind(points.at20mA, KindOf(index), texts.button20mA);
     ShowKind(points.at4mA, KindOf(index), texts.button4mA);
+}
+
+std::function<bool(CCommManager*)> SetBirchCalibrateDlg::DeviceTypesFirst()
+{
+    return [this](CCommManager* device) { return TakeDeviceTypes(device); };
+}
+
+bool SetBirchCalibrateDlg::TakeDeviceTypes(CCommManager* device)
+{
+    if (m_deviceTypesTaken)
+        return true;
+    quint16 types = 0;
+    if (!BirchSignalTypes::Read(device, types))
+        return false;
+    ShowDeviceType(inputTypeCombo, types, BirchSignalTypes::kInputBit);
+    for (int channel = 1; channel <= kChannels; ++channel)
+        ShowDeviceType(channelTypeCombos[channel - 1], types, BirchSignalTypes::OutputBit(channel));
+    m_deviceTypesTaken = true;
+    return true;
+}
+
+bool SetBirchCalibrateDlg::CheckAndSave()
+{
+    return TakeDeviceTypes(manager) && CalibrationPage::CheckAndSave();
+}
+
+bool SetBirchCalibrateDlg::UploadVariables()
+{
+    const bool readsAnything = std::ranges::any_of(variablesInfo.variables,
+                                                   [](const CConfigObjProcess* variable) { return variable->IsTicked(); });
+    if (readsAnything && !TakeDeviceTypes(manager)) {
+        StopReadBacks();
+        return true;
+    }
+    return CalibrationPage::UploadVariables();
 }

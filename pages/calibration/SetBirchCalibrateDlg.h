@@ -7,6 +7,7 @@
 #include "RegularInputPoint.h"
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 
@@ -14,10 +15,12 @@ class QComboBox;
 // device as a converter code, and per output channel the 20 mA and 4 mA (or 10 V and 1 V)
 // points, which the device drives and the technician measures. A "电流"/"电压" combo for the
 // input and for each channel decides whether its points are current or voltage points: their
-// unit labels, buttons, registers and limits. The choice lives only on the screen and starts
-// at current whenever the page is built. A fixed-output panel drives every output to a chosen
-// current; the read-back group shows the input and output readings. Which channels exist
-// follows the model's numOfCH when the page is built.
+// unit labels, buttons, registers and limits. The combos start at the types the device
+// reports, read once at the page's first device work (a calibration step, a save or a
+// read-back pass that reads anything), so that a voltage signal is not calibrated as a
+// current one; afterwards they are the user's. A fixed-output panel drives every output to a
+// chosen current; the read-back group shows the input and output readings. Which channels
+// exist follows the model's numOfCH when the page is built.
 class SetBirchCalibrateDlg : public CalibrationPage {
     Q_OBJECT
 public:
@@ -83,7 +86,18 @@ public:
     QComboBox* inputTypeCombo = nullptr;
     std::array<QComboBox*, kChannels> channelTypeCombos{};
 
+    // The device's signal types first, if the page has not taken them yet.
+    bool CheckAndSave() override;
+    // The same for a pass that reads anything; when the types cannot be read the pass
+    // stops polling as a failed read does.
+    bool UploadVariables() override;
+
 private:
+    // Sets the combos to the signal types the device reports, unless that was done before.
+    bool TakeDeviceTypes(CCommManager* device);
+    // TakeDeviceTypes as the preparation of a point's calibration step.
+    std::function<bool(CCommManager*)> DeviceTypesFirst();
+
     struct ChannelPoints {
         BirchOutputPoint& at20mA;
         BirchOutputPoint& at4mA;
@@ -97,4 +111,6 @@ private:
     QComboBox* AddTypeCombo(QGridLayout* grid, const QString& name);
     void OnInputTypeChanged(int index);
     void OnChannelTypeChanged(int channel, int index);
+
+    bool m_deviceTypesTaken = false;
 };

@@ -1,11 +1,8 @@
 #include "BirchSignalType.h"
 
-#include "CCommManager.h"
-#include "RegularCommands.h"
+#include "BirchSignalTypes.h"
 
 namespace {
-
-constexpr int kSignalTypes = 0x018A;
 
 enum SignalCode { kCurrent, kVoltage };
 
@@ -32,29 +29,15 @@ QStringList BirchSignalType::Items()
 bool BirchSignalType::ReadCode(CCommManager* manager, int& code) const
 {
     quint16 word = 0;
-    if (!ReadWord(manager, word))
+    if (!BirchSignalTypes::Read(manager, word))
         return false;
-    code = (word >> m_bit) & 1 ? kVoltage : kCurrent;
+    code = BirchSignalTypes::IsVoltage(word, m_bit) ? kVoltage : kCurrent;
     return true;
 }
 
 bool BirchSignalType::WriteCode(CCommManager* manager, int code) const
 {
     quint16 word = 0;
-    if (!ReadWord(manager, word))
-        return false;
-    const auto bit = static_cast<quint16>(1u << m_bit);
-    word = code == kVoltage ? word | bit : word & ~bit;
-    return manager->WriteRegularBytes(kSignalTypes, RegularCommand::kWrite, static_cast<quint8>(word >> 8),
-                                      static_cast<quint8>(word));
-}
-
-bool BirchSignalType::ReadWord(CCommManager* manager, quint16& word)
-{
-    quint8 high = 0;
-    quint8 low = 0;
-    if (!manager->ReadRegularBytes(kSignalTypes, RegularCommand::kRead, &high, &low))
-        return false;
-    word = static_cast<quint16>(high << 8 | low);
-    return true;
+    return BirchSignalTypes::Read(manager, word)
+           && BirchSignalTypes::Write(manager, BirchSignalTypes::WithType(word, m_bit, code == kVoltage));
 }

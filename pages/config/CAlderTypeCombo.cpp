@@ -1,9 +1,8 @@
 #include "CAlderTypeCombo.h"
 
 #include "CCommManager.h"
+#include "Language.h"
 #include "RegularCommands.h"
-
-#include <QComboBox>
 
 namespace {
 constexpr int kVoltageCodes[] = {CAlderTypeCombo::kVoltage, CAlderTypeCombo::kBipolarVoltage};
@@ -14,35 +13,23 @@ CAlderTypeCombo::CAlderTypeCombo(int address, std::span<const CodeText> table, c
 {
 }
 
-bool CAlderTypeCombo::ValueToScreen()
+bool CAlderTypeCombo::CheckValue()
 {
-    if (!CSignalTypeCombo::ValueToScreen())
-        return false;
-    SetUnitsOfSelection();
-    return true;
-}
-
-bool CAlderTypeCombo::ScreenToValue()
-{
-    if (!CSignalTypeCombo::ScreenToValue())
-        return false;
-    if (comboCtrl->currentIndex() < 0)
-        valueText = UnknownText();
-    return true;
-}
-
-bool CAlderTypeCombo::ReadTypeCode(CCommManager* manager, int address, int& code)
-{
-    quint8 high = 0;
-    if (!manager->ReadRegularBytes(address, RegularCommand::kRead, &high, nullptr))
-        return false;
-    code = high;
-    return true;
+    // Nothing selected and nothing shown: the combo box reads empty.
+    if (valueText.isEmpty())
+        return RefuseValue(IsEnglish() ? nameEnglish + QStringLiteral(": choose a type first")
+                                       : nameChinese + QStringLiteral("：请先选择类型"),
+                           checkCaption);
+    return CSignalTypeCombo::CheckValue();
 }
 
 bool CAlderTypeCombo::ReadCode(CCommManager* manager, int& code) const
 {
-    return ReadTypeCode(manager, m_address, code);
+    quint8 high = 0;
+    if (!manager->ReadRegularBytes(m_address, RegularCommand::kRead, &high, nullptr))
+        return false;
+    code = high;
+    return true;
 }
 
 bool CAlderTypeCombo::WriteCode(CCommManager* manager, int code) const

@@ -13,13 +13,10 @@ public:
 
     CAlderTypeCombo(int address, std::span<const CodeText> table, const CodeFallback& fallback);
 
-    bool ValueToScreen() override;
     // The list starts without a selection: until a type is shown or chosen there is no
-    // type to write, and the check refuses it as it refuses an unknown one.
-    bool ScreenToValue() override;
-
-    // The type code the device reports, 0 to 255.
-    static bool ReadTypeCode(CCommManager* manager, int address, int& code);
+    // type to write, and the check asks the user to choose one; a type the device reports
+    // and the list lacks is refused as the base refuses it.
+    bool CheckValue() override;
 
 protected:
     bool ReadCode(CCommManager* manager, int& code) const override;

@@ -16,5 +16,5 @@ void CBirchSignalPage::AddSignal(BirchSignalType& type, CSignalRangeEdit& upper,
     AddCombo(type, names.type, BirchSignalType::Items())->setCurrentIndex(0);  // current
     AddEdit(upper, names.upper, kInputDecimal, "mA");
     AddEdit(lower, names.lower, kInputDecimal, "mA");
-    type.SetUnitsOnChoice({&upper, &lower});
+    type.BindRanges({&upper, &lower});
 }

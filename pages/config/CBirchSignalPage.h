@@ -6,10 +6,11 @@ class BirchSignalType;
 class CSignalRangeEdit;
 
 // A page of Birch signals (the input page, the output page): each signal is its type combo
-// and the two ends of its range with their unit labels, which start at "mA". Choosing a
-// type on the combo sets both labels of its signal; a value shown by an upload or a
-// parameter file does not, so the labels keep what the user last chose. Refusals are titled
-// "error"; there is no check between parameters.
+// and the two ends of its range with their unit labels, which start at "mA". Both labels of
+// a signal follow the type its combo shows, chosen by the user or shown from an upload, a
+// parameter file or a station's value, and a range end uploaded reads the device's type
+// first (CSignalTypeCombo). Refusals are titled "error"; there is no check between
+// parameters.
 class CBirchSignalPage : public CConfigPage {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "CSignalRangeEdit.h"
 
 #include "CCommManager.h"
+#include "CSignalTypeCombo.h"
 #include "CrtNumber.h"
 #include "DeviceWord.h"
 #include "Language.h"
@@ -34,8 +35,21 @@ QString CSignalRangeEdit::UnitText(SignalUnit unit)
     return unit == SignalUnit::Milliamp ? kMilliamp : kVolt;
 }
 
+void CSignalRangeEdit::FollowType(const CSignalTypeCombo* type)
+{
+    m_type = type;
+}
+
 bool CSignalRangeEdit::Upload(CCommManager* manager)
 {
+    if (m_type) {
+        std::optional<SignalUnit> unit;
+        if (!m_type->ReadUnit(manager, unit))
+            return false;
+        if (!unit)
+            return true;
+        SetUnit(*unit);
+    }
     const UnitRange& range = Range();
     int word = 0;
     if (!manager->ReadRegularParam(range.address, RegularCommand::kRead, word))

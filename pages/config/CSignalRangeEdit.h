@@ -5,11 +5,13 @@
 // The two kinds of analogue signal of the isolators and splitters.
 enum class SignalUnit { Milliamp, Volt };
 
+class CSignalTypeCombo;
+
 // One end of an input or output range of a Regular-protocol device that keeps a word per
 // signal unit (a current word and a voltage word), shown in an edit box with "%.3f". The
 // unit label beside the edit box ("mA", any other text meaning volts) decides which word
-// a transfer reaches, its scaling and the bounds of the check, so that a page switches
-// between current and voltage by its labels alone.
+// a transfer reaches, its scaling and the bounds of the check; the signal's type sets the
+// label (CSignalTypeCombo::BindRanges).
 class CSignalRangeEdit : public CObjEditProcess {
 public:
     // How the device keeps the value in one unit, and what the check accepts in it.
@@ -29,6 +31,12 @@ public:
     void SetUnit(SignalUnit unit);
     static QString UnitText(SignalUnit unit);
 
+    // The type this end belongs to (none: the label alone decides).
+    void FollowType(const CSignalTypeCombo* type);
+
+    // Reads the type the device reports first and puts the label into its unit, so that the
+    // value is taken, and later checked and sent, in the unit it is kept in. A type the
+    // program does not know leaves value and label as they were.
     bool Upload(CCommManager* manager) override;
     bool Download(CCommManager* manager) override;
     // Presence, then the bounds of the labelled unit.
@@ -39,6 +47,7 @@ private:
     // The value as the word of the labelled unit.
     int DeviceWord() const;
 
+    const CSignalTypeCombo* m_type = nullptr;
     UnitRange m_milliamp;
     UnitRange m_volt;
     QString m_refusalCaption;

@@ -18,12 +18,13 @@ bool CSignalTypeCombo::ValueToScreen()
         for (int index = 0; index < comboCtrl->count(); ++index) {
             if (CodeOfText(m_table, comboCtrl->itemText(index)) == code) {
                 comboCtrl->setCurrentIndex(index);
+                SetUnitsOfSelection();
                 UpdateTreeItem();
                 return true;
             }
         }
     }
-    // A type the list does not offer: the base shows "Unknown".
+    // A type the list does not offer: the base shows "Unknown", the units stay.
     return CCodeCombo::ValueToScreen();
 }
 
@@ -32,9 +33,20 @@ SignalUnit CSignalTypeCombo::UnitOf(int code) const
     return std::ranges::find(m_voltageCodes, code) != m_voltageCodes.end() ? SignalUnit::Volt : SignalUnit::Milliamp;
 }
 
-void CSignalTypeCombo::SetUnitsOnChoice(std::initializer_list<CSignalRangeEdit*> ranges)
+bool CSignalTypeCombo::ReadUnit(CCommManager* manager, std::optional<SignalUnit>& unit) const
+{
+    int code = 0;
+    if (!ReadCode(manager, code))
+        return false;
+    unit = TextOfCode(m_table, code) ? std::optional(UnitOf(code)) : std::nullopt;
+    return true;
+}
+
+void CSignalTypeCombo::BindRanges(std::initializer_list<CSignalRangeEdit*> ranges)
 {
     m_ranges.assign(ranges);
+    for (CSignalRangeEdit* range : m_ranges)
+        range->FollowType(this);
     QObject::connect(comboCtrl, &QComboBox::activated, comboCtrl, [this] { SetUnitsOfSelection(); });
 }
 

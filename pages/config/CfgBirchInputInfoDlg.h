@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BirchSignalType.h"
+#include "BirchSignalTypes.h"
 #include "CBirchSignalPage.h"
 #include "CSignalRangeEdit.h"
 
@@ -11,7 +12,7 @@ class CfgBirchInputInfoDlg : public CBirchSignalPage {
 public:
     class CObjInputType : public BirchSignalType {
     public:
-        CObjInputType() : BirchSignalType(kInputBit) {}
+        CObjInputType() : BirchSignalType(BirchSignalTypes::kInputBit) {}
     };
 
     class CObjInputUpper : public CSignalRangeEdit {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BirchSignalType.h"
+#include "BirchSignalTypes.h"
 #include "CBirchSignalPage.h"
 #include "CSignalRangeEdit.h"
 
@@ -15,7 +16,7 @@ public:
     template <int Channel>
     class CObjOutputTypeCH : public BirchSignalType {
     public:
-        CObjOutputTypeCH() : BirchSignalType(Channel - 1) {}
+        CObjOutputTypeCH() : BirchSignalType(BirchSignalTypes::OutputBit(Channel)) {}
     };
 
     template <int Channel>

@@ -57,8 +57,8 @@ bool ConfigAlderInputInfoDlg::CObjInputType::Upload(CCommManager* manager)
     return true;
 }
 
-ConfigAlderInputInfoDlg::CObjInputUpper::CObjInputUpper() : CAlderRangeEdit(kInputType, kUpperInMilliamps, kUpperInVolts) {}
-ConfigAlderInputInfoDlg::CObjInputLower::CObjInputLower() : CAlderRangeEdit(kInputType, kLowerInMilliamps, kLowerInVolts) {}
+ConfigAlderInputInfoDlg::CObjInputUpper::CObjInputUpper() : CAlderRangeEdit(kUpperInMilliamps, kUpperInVolts) {}
+ConfigAlderInputInfoDlg::CObjInputLower::CObjInputLower() : CAlderRangeEdit(kLowerInMilliamps, kLowerInVolts) {}
 
 ConfigAlderInputInfoDlg::ConfigAlderInputInfoDlg(CCommManager* manager, QWidget* parent) : ConfigAlderPage(manager, parent)
 {

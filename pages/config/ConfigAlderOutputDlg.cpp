@@ -53,8 +53,8 @@ constexpr ParamNames kNames[] = {
 } // namespace
 
 ConfigAlderOutputDlg::CObjOutputType::CObjOutputType() : CAlderTypeCombo(kOutputType, kOutputTypes, kUnknownType) {}
-ConfigAlderOutputDlg::CObjOutHigh::CObjOutHigh() : CAlderRangeEdit(kOutputType, kHighInMilliamps, kHighInVolts) {}
-ConfigAlderOutputDlg::CObjOutLow::CObjOutLow() : CAlderRangeEdit(kOutputType, kLowInMilliamps, kLowInVolts) {}
+ConfigAlderOutputDlg::CObjOutHigh::CObjOutHigh() : CAlderRangeEdit(kHighInMilliamps, kHighInVolts) {}
+ConfigAlderOutputDlg::CObjOutLow::CObjOutLow() : CAlderRangeEdit(kLowInMilliamps, kLowInVolts) {}
 
 ConfigAlderOutputDlg::ConfigAlderOutputDlg(CCommManager* manager, QWidget* parent) : ConfigAlderPage(manager, parent)
 {

@@ -30,7 +30,7 @@ void ConfigAlderPage::AddSignalRows(CSignalTypeCombo& type, CSignalRangeEdit& up
     AddCombo(type, names[0], items)->setCurrentIndex(-1);
     AddEdit(upper, names[1], kInputDecimal, unitText);
     AddEdit(lower, names[2], kInputDecimal, unitText);
-    type.SetUnitsOnChoice({&upper, &lower});
+    type.BindRanges({&upper, &lower});
 }
 
 bool ConfigAlderPage::CheckSpan(const CSignalRangeEdit& upper, const CSignalRangeEdit& lower, const char* orderMessage)

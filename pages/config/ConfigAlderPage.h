@@ -28,8 +28,8 @@ protected:
     ConfigAlderPage(CCommManager* manager, QWidget* parent);
 
     // Adds the type, upper and lower rows with the list and the unit the model's value
-    // offers (a value no offer names: an empty list and "mA"), the labels following a
-    // type the user chooses.
+    // offers (a value no offer names: an empty list and "mA"), the range ends following
+    // the type.
     void AddSignalRows(CSignalTypeCombo& type, CSignalRangeEdit& upper, CSignalRangeEdit& lower,
                        std::span<const TypeOffer> offers, const QString& modelValue,
                        std::span<const ParamNames, 3> names);

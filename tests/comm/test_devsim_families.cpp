@@ -548,12 +548,15 @@ TEST(DevsimFamilyTables, AModbusFamilyAnswersItsRegistersOnly)
     EXPECT_EQ(warnings.Take().size(), 6);
 }
 
-// The calibration drives show through the channel's stored points; the fixed output shows on
-// every output and leaves the input reading at 352, where its commands go, alone.
+// The calibration drives show through the channel's stored points of the output's own type
+// (a current code sent to voltage output 4 shows as the voltage it gives there); the fixed
+// output shows on every output and leaves the input reading at 352, where its commands go,
+// alone.
 TEST(DevsimFamilyTables, BirchOutputReadingsShowDrivesAndFixedOutputUntil13)
 {
     auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
     engine->SetFamily(std::make_unique<BirchFamily>());
+    engine->Memory().SetCell(BirchFamily::kSignalTypes, BirchFamily::VoltageOutput(4));
     engine->Memory().SetCell(310, 3900);   // channel 2 measured 3.9 mA at the 4 mA code
     engine->Memory().SetCell(336, 1010);   // channel 4 measured 1.01 V at the 1 V code
     struct Case {
@@ -567,6 +570,7 @@ TEST(DevsimFamilyTables, BirchOutputReadingsShowDrivesAndFixedOutputUntil13)
         {6, 304, BirchFamily::kCodeAt20mA, 356, 20000},
         {7, 310, BirchFamily::kCodeAt4mA, 360, 3900},
         {9, 336, BirchFamily::kCodeAt1V, 368, 1010},
+        {9, 326, BirchFamily::kCodeAt4mA, 368, 2602},
         {14, 352, 8500, 364, 8500},
     };
     for (const Case& c : cases) {
@@ -582,4 +586,16 @@ TEST(DevsimFamilyTables, BirchOutputReadingsShowDrivesAndFixedOutputUntil13)
     // The input code: measured now by 5, stored by 1, read back by 2.
     EXPECT_EQ(RegularExchange(*engine, 5, 284), 40003u);
     EXPECT_EQ(RegularExchange(*engine, 2, 284), 40012u);
+}
+
+// The signal types a Birch device powers on with, and its readings at half span: 12 mA for a
+// current signal, 5 V for a voltage signal.
+TEST(DevsimFamilyTables, BirchPowersOnWithItsSignalTypes)
+{
+    auto engine = std::make_unique<DeviceEngine>(std::make_unique<RegularPersonality>());
+    engine->SetFamily(std::make_unique<BirchFamily>(BirchFamily::kVoltageInput | BirchFamily::VoltageOutput(1)));
+    EXPECT_EQ(RegularExchange(*engine, 2, BirchFamily::kSignalTypes), 0x0101u);
+    EXPECT_EQ(RegularExchange(*engine, 2, BirchFamily::kInputReading), 5000u);
+    EXPECT_EQ(RegularExchange(*engine, 2, BirchFamily::kOutputReadings[0]), 5000u);
+    EXPECT_EQ(RegularExchange(*engine, 2, BirchFamily::kOutputReadings[1]), 12000u);
 }

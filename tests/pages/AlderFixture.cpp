@@ -9,12 +9,16 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 // Answers as soon as the request is in: the page logic, not the line, is under test.
 constexpr ReplyTiming kQuickReplies{10, 300};
 
 constexpr uint8_t kRegularRead = 2;
+// The plain read and the converter-code readings of the Alder and Birch calibration pages.
+constexpr uint8_t kReadingCommands[] = {kRegularRead, 4, 5};
 
 } // namespace
 
@@ -82,11 +86,7 @@ void AlderFixture::SetLive(const char16_t* name, uint16_t word)
 
 QList<DeviceFields> AlderFixture::TakeWrites()
 {
-    QList<DeviceFields> writes = line->WithEngine([](DeviceEngine& engine) {
-        return std::exchange(static_cast<RecordingFamily*>(engine.Family())->requests, {});
-    });
-    writes.removeIf([](const DeviceFields& request) { return request.command == kRegularRead; });
-    return writes;
+    return TakeRecordedRequests(*line, false);
 }
 
 uint16_t AlderFixture::DrivenCode()
@@ -132,4 +132,20 @@ void AlderFixture::Type(CMyDlgST& page, const char* key, const char* text)
 DeviceFields RegularWrite(uint16_t address, uint16_t data, uint8_t command)
 {
     return {command, address, data};
+}
+
+QList<DeviceFields> TakeRecordedRequests(SimulatedLine& line, bool withReads)
+{
+    QList<DeviceFields> requests = line.WithEngine([](DeviceEngine& engine) {
+        return std::exchange(static_cast<RecordingFamily*>(engine.Family())->requests, {});
+    });
+    if (!withReads)
+        requests.removeIf([](const DeviceFields& request) { return request.command == kRegularRead; });
+    // A reading command carries the data bytes the request before it left; only its
+    // address counts.
+    for (DeviceFields& request : requests) {
+        if (std::ranges::find(kReadingCommands, request.command) != std::end(kReadingCommands))
+            request.data = 0;
+    }
+    return requests;
 }

@@ -64,3 +64,7 @@ private:
 
 // A Regular-protocol request as the tests write them down (the data of a read is 0).
 DeviceFields RegularWrite(uint16_t address, uint16_t data, uint8_t command = 1);
+// The requests a recorded Regular-protocol device (a RecordingFamily) received since the
+// last call, with or without the plain reads (command 2); reading commands are written down
+// with the data 0.
+QList<DeviceFields> TakeRecordedRequests(SimulatedLine& line, bool withReads);

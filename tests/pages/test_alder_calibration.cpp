@@ -1,5 +1,7 @@
 #include "AlderFixture.h"
 
+#include "DeviceEngine.h"
+#include "Language.h"
 #include "SetAlderCalibrateDlg.h"
 
 #include <QAbstractButton>
@@ -137,4 +139,47 @@ TEST_F(AlderCalibration, SavingWithEveryBoxClearedSendsOnlyTheEndCommand)
     Page().saveButton->click();
     EXPECT_EQ(TakeWrites(), QList<DeviceFields>{RegularWrite(352, 0, 13)});
     Page().selectPointsButton->click();  // the flag lives for the whole program run
+}
+
+// No point has limits, so only the check for a value stands between an empty box and a 0
+// written over the stored calibration: a ticked point left empty, or emptied by a
+// measurement that failed, is refused with the empty-value message and the focus on its
+// box, and nothing at all is sent, not even the end command.
+TEST_F(AlderCalibration, AnEmptyTickedPointStopsTheSaveBeforeAnythingIsSent)
+{
+    SetAlderCalibrateDlg& page = Page();
+    mainWindow.show();
+    mainWindow.activateWindow();
+    const struct {
+        const char* language;
+        bool measurementFails;  // else the 4 mA point is measured and the others left empty
+        CSetObjProcess* refused;
+        const char* message;
+    } cases[] = {
+        {"English", false, &page.calibInput20mA, "Error|Values Can Not Be Null！"},
+        {"Chinese", false, &page.calibInput20mA, "Error|输入20mA标定值不得为空！"},
+        {"English", true, &page.calibInput4mA, "Error|Values Can Not Be Null！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.measurementFails ? " failed measurement" : ""));
+        g_strLanguage = QString::fromLatin1(c.language);
+        for (CSetObjProcess* point : std::as_const(page.pointsInfo.points))
+            point->valueEdit->clear();
+        page.calibInput4mA.valueEdit->setText(QStringLiteral("stale"));
+        if (c.measurementFails)
+            line->WithEngine([](DeviceEngine& engine) { engine.SetFault({Fault::NoReply, 0, 0}, nullptr); });
+        page.calibInput4mA.actionButton->click();
+        line->WithEngine([](DeviceEngine& engine) { engine.SetFault({Fault::None, 0, 0}, nullptr); });
+        ASSERT_EQ(page.calibInput4mA.valueEdit->text().isEmpty(), c.measurementFails);
+        page.CheckPoints(page.pointsInfo, true);
+        TakeWrites();
+        const int endCommands = EndCommands();
+        messages.Clear();
+
+        page.saveButton->click();
+        EXPECT_EQ(messages.Texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(c.refused->valueEdit->hasFocus());
+        EXPECT_TRUE(TakeWrites().isEmpty());
+        EXPECT_EQ(EndCommands(), endCommands);
+    }
 }

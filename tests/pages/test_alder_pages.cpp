@@ -143,9 +143,9 @@ TEST_F(AlderPages, NegativeVoltagesAreTwosComplementWordsBothWays)
     EXPECT_EQ(Shown(Param(input, "InputType")), QStringLiteral("±电压"));
 }
 
-// A type the page has no item for: none chosen yet, or a code the program does not know
-// (the input keeps what it showed, the output reads "UnKnown"); none of them goes to the
-// device as some other type.
+// A type the page has no item for: none chosen yet (the user is asked to choose one), or a
+// code the program does not know (the input keeps what it showed, the output reads
+// "UnKnown"); none of them goes to the device as some other type.
 TEST_F(AlderPages, UnknownTypeCodesAreKeptOffTheDevice)
 {
     ConfigAlderInputInfoDlg input(&manager);
@@ -155,8 +155,10 @@ TEST_F(AlderPages, UnknownTypeCodesAreKeptOffTheDevice)
     Type(input, "InputUpper", "20");
     Type(input, "InputLower", "4");
     EXPECT_FALSE(input.CheckAll()) << "no type chosen yet";
-    EXPECT_EQ(messages.Texts(), QStringList{"error|Input Type: the device's value is not one this program knows; "
-                                            "choose a value before downloading"});
+    g_strLanguage.clear();
+    EXPECT_FALSE(input.CheckAll());
+    g_strLanguage = QStringLiteral("English");
+    EXPECT_EQ(messages.Texts(), (QStringList{"error|Input Type: choose a type first", "error|输入类型：请先选择类型"}));
     messages.Clear();
 
     ASSERT_TRUE(input.UploadAll());

@@ -1,6 +1,5 @@
 // The calibration page of the Birch splitters against the simulated Birch device.
-#include "BirchFamily.h"
-#include "MaplePageFixture.h"
+#include "BirchPageFixture.h"
 #include "SetBirchCalibrateDlg.h"
 
 #include "CConfigObjProcess.h"
@@ -16,19 +15,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-class BirchCalibration : public MaplePageFixture {
+class BirchCalibration : public BirchPageFixture {
 protected:
-    std::unique_ptr<DeviceFamily> MakeFamily() const override { return std::make_unique<BirchFamily>(); }
-
     void TearDown() override
     {
         m_page.reset();
-        MaplePageFixture::TearDown();
+        BirchPageFixture::TearDown();
     }
+    // The next Page() is built afresh, as at the next start of communication.
+    void Rebuild() { m_page.reset(); }
 
     // The page as model selection builds it for a demo model.
     SetBirchCalibrateDlg& Page(const char* model = "BRC-14")
@@ -149,6 +149,7 @@ TEST_F(BirchCalibration, EachPointsRegisterByItsChoice)
 TEST_F(BirchCalibration, CalibrateDrivesTheChannelOrReadsTheInputCode)
 {
     Page();
+    SetCell(BirchFamily::kSignalTypes, 0x0008);  // output 4 a voltage output
     SetCell(BirchFamily::kOutputPoints[3].at1V, 1010);
     Choose(QStringLiteral("CalibOutput4mACH4"), 1);
     Point(QStringLiteral("CalibOutput4mACH4")).valueEdit->setText(QStringLiteral("old"));
@@ -185,6 +186,7 @@ TEST_F(BirchCalibration, SwitchingTheComboBetweenCalibrateAndSaveMovesTheSave)
 TEST_F(BirchCalibration, LimitsFollowTheChoice)
 {
     Page();
+    SetCell(BirchFamily::kSignalTypes, 0x0002);  // output 2 a voltage output, as first chosen
     const struct {
         const char* key;
         int item;
@@ -239,4 +241,52 @@ TEST_F(BirchCalibration, FixedOutputAgainstTheDevice)
     for (uint16_t reading : BirchFamily::kOutputReadings)
         EXPECT_EQ(Cell(reading), 12000) << reading;
     EXPECT_EQ(Cell(BirchFamily::kInputReading), 12000);
+}
+
+// The combos start at the types the device reports, read once at the page's first device
+// work, whichever it is (a point's calibration, a save, a read-back pass): a voltage output
+// is driven with the voltage codes at its voltage points, a voltage input measured at its
+// voltage point, and a voltage value checked and stored as one.
+TEST_F(BirchCalibration, TheCombosStartAtTheTypesTheDeviceReports)
+{
+    SetCell(BirchFamily::kSignalTypes, 0x0101);  // a voltage input and a voltage output 1
+    const DeviceFields readTypes = RegularWrite(BirchFamily::kSignalTypes, 0, 2);
+    const struct {
+        const char* first;
+        std::function<bool()> run;
+        QList<DeviceFields> sent;
+    } cases[] = {
+        {"calibrating output 1 at its upper point",
+         [&] { return Point(QStringLiteral("CalibOutput20mACH1")).Calibrate(&manager); },
+         {readTypes, RegularWrite(308, BirchFamily::kCodeAt10V, 6)}},
+        {"measuring the input", [&] { return Point(QStringLiteral("CalibInput20mA")).Calibrate(&manager); },
+         {readTypes, RegularWrite(288, 0, 5)}},
+        {"saving output 1 at its lower point", [&] { return Save(QStringLiteral("CalibOutput4mACH1"), QStringLiteral("1.002")); },
+         {readTypes, RegularWrite(306, 1002)}},
+        {"a read-back pass",
+         [&] {
+             Page().TickVariables({QStringLiteral("GetValueInput")});
+             return Page().UploadVariables();
+         },
+         {readTypes, RegularWrite(BirchFamily::kInputReading, 0, 2)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Rebuild();
+        SetBirchCalibrateDlg& page = Page();
+        TakeRecordedRequests(*line, true);
+        ASSERT_TRUE(c.run()) << messages.Texts().join('\n').toStdString();
+        EXPECT_EQ(TakeRecordedRequests(*line, true), c.sent);
+        EXPECT_EQ(page.inputTypeCombo->currentIndex(), 1);
+        EXPECT_EQ(page.channelTypeCombos[0]->currentIndex(), 1);
+        EXPECT_EQ(page.channelTypeCombos[1]->currentIndex(), 0);
+        EXPECT_EQ(Point(QStringLiteral("CalibOutput4mACH1")).actionButton->text(), QStringLiteral("CH1:1V"));
+        EXPECT_EQ(Unit(Point(QStringLiteral("CalibInput20mA"))), QStringLiteral("V"));
+
+        // Read once: from now on the combos are the user's.
+        ASSERT_TRUE(Point(QStringLiteral("CalibOutput4mACH2")).Calibrate(&manager));
+        EXPECT_EQ(TakeRecordedRequests(*line, true),
+                  QList<DeviceFields>{RegularWrite(310, BirchFamily::kCodeAt4mA, 7)});
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
 }

@@ -1,10 +1,10 @@
 // The configuration pages of the Birch splitters against the simulated Birch device.
-#include "BirchFamily.h"
+#include "BirchPageFixture.h"
 #include "CfgBirchDevInfoDlg.h"
 #include "CfgBirchInputInfoDlg.h"
 #include "CfgBirchOutputInfoDlg.h"
-#include "MaplePageFixture.h"
 
+#include "CColorButton.h"
 #include "CConfigObjProcess.h"
 #include "CConfigXmlData.h"
 #include "Language.h"
@@ -13,11 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace {
 
-class BirchConfig : public MaplePageFixture {
+class BirchConfig : public BirchPageFixture {
 protected:
-    std::unique_ptr<DeviceFamily> MakeFamily() const override { return std::make_unique<BirchFamily>(); }
 
     void UseChannels(const char* numOfCH) { ConfigData().currentModel.SBirch.numOfCH = QString::fromUtf8(numOfCH); }
 
@@ -30,6 +31,10 @@ protected:
         emit combo->activated(item);
     }
     static QString Unit(CMyDlgST& page, const QString& key) { return Param(page, key).unitCtrl->text(); }
+    static QStringList Units(CMyDlgST& page, const QString& upper, const QString& lower)
+    {
+        return {Unit(page, upper), Unit(page, lower)};
+    }
 };
 
 } // namespace
@@ -109,36 +114,102 @@ TEST_F(BirchConfig, ATypeDownloadWhoseReadFailsSendsNothing)
     EXPECT_EQ(Cell(BirchFamily::kSignalTypes), 0x0005);
 }
 
-// The unit label, not the type in the device, chooses the registers; only the user's choice
-// on the combo changes the label.
-TEST_F(BirchConfig, TheUnitLabelChoosesTheRangeRegisters)
+// After an upload the unit labels are those of the device's types, and with them the words,
+// scaling and bounds of the range ends: 10 typed on a voltage input is 10 V, within the volt
+// bounds, and goes to the volt word while the current word stays.
+TEST_F(BirchConfig, AnUploadPutsTheRangeEndsIntoTheDevicesUnit)
+{
+    UseChannels("一进两出");
+    CfgBirchInputInfoDlg input(&manager);
+    CfgBirchOutputInfoDlg output(&manager);
+    Attach(input);
+    Attach(output);
+    SetCell(BirchFamily::kSignalTypes, 0x0101);  // a voltage input and a voltage output 1
+    SetCell(BirchFamily::kInputUpperVolts, 5000);
+    SetCell(BirchFamily::kInputLowerVolts, 1000);
+    SetCell(BirchFamily::kOutputRanges[0].upperVolts, 9000);
+
+    ASSERT_TRUE(input.UploadAll());
+    ASSERT_TRUE(output.UploadAll());
+    EXPECT_EQ(Param(input, "InputType").comboCtrl->currentText(), QStringLiteral("Voltage"));
+    EXPECT_EQ(Units(input, "InputUpper", "InputLower"), (QStringList{"V", "V"}));
+    EXPECT_EQ(Param(input, "InputUpper").editCtrl->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(Param(input, "InputLower").editCtrl->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(Units(output, "OutHighCH1", "OutLowCH1"), (QStringList{"V", "V"}));
+    EXPECT_EQ(Param(output, "OutHighCH1").editCtrl->text(), QStringLiteral("9.000"));
+    EXPECT_EQ(Units(output, "OutHighCH2", "OutLowCH2"), (QStringList{"mA", "mA"}));
+
+    Type(input, "InputUpper", "10");
+    Type(input, "InputLower", "0.5");
+    TakeRecordedRequests(*line, true);
+    ASSERT_TRUE(input.CheckAll()) << messages.Texts().join('\n').toStdString();
+    ASSERT_TRUE(input.DownloadAll());
+    EXPECT_EQ(TakeRecordedRequests(*line, false),
+              (QList<DeviceFields>{RegularWrite(BirchFamily::kSignalTypes, 0x0101),
+                                   RegularWrite(BirchFamily::kInputUpperVolts, 10000),
+                                   RegularWrite(BirchFamily::kInputLowerVolts, 500)}));
+    EXPECT_EQ(Cell(BirchFamily::kInputUpperMilliamps), 20000) << "the current range stays";
+
+    Type(input, "InputUpper", "12");
+    EXPECT_FALSE(input.CheckAll()) << "12 V is beyond the volt bounds";
+    EXPECT_EQ(messages.Texts(), QStringList{"error|Input upper limit shall between 4～11V"});
+}
+
+// A range end read on its own (a station's upload of one parameter) reads the device's type
+// first and takes its word, whatever the page showed before.
+TEST_F(BirchConfig, ARangeEndUploadedAloneReadsTheDevicesTypeFirst)
 {
     CfgBirchInputInfoDlg page(&manager);
     Attach(page);
-    SetCell(BirchFamily::kSignalTypes, 0x0100);  // a voltage input
+    SetCell(BirchFamily::kSignalTypes, 0x0100);
     SetCell(BirchFamily::kInputUpperVolts, 5000);
-    SetCell(BirchFamily::kInputLowerVolts, 1000);
+    page.CheckAllBoxes(false);
+    Param(page, "InputUpper").labelCheck->setChecked(true);
+    TakeRecordedRequests(*line, true);
 
     ASSERT_TRUE(page.UploadAll());
-    EXPECT_EQ(Param(page, "InputType").comboCtrl->currentText(), QStringLiteral("Voltage"));
-    EXPECT_EQ(Unit(page, "InputUpper"), QStringLiteral("mA")) << "an upload leaves the label";
-    EXPECT_EQ(Param(page, "InputUpper").editCtrl->text(), QStringLiteral("20.000"));
-    EXPECT_EQ(Param(page, "InputLower").editCtrl->text(), QStringLiteral("4.000"));
-
-    Choose(page, "InputType", 1);
+    EXPECT_EQ(TakeRecordedRequests(*line, true),
+              (QList<DeviceFields>{RegularWrite(BirchFamily::kSignalTypes, 0, 2),
+                                   RegularWrite(BirchFamily::kInputUpperVolts, 0, 2)}));
     EXPECT_EQ(Unit(page, "InputUpper"), QStringLiteral("V"));
-    EXPECT_EQ(Unit(page, "InputLower"), QStringLiteral("V"));
-    ASSERT_TRUE(page.UploadAll());
     EXPECT_EQ(Param(page, "InputUpper").editCtrl->text(), QStringLiteral("5.000"));
-    EXPECT_EQ(Param(page, "InputLower").editCtrl->text(), QStringLiteral("1.000"));
+}
 
-    Type(page, "InputUpper", "10.5");
-    Type(page, "InputLower", "0.5");
-    ASSERT_TRUE(page.CheckAll());
-    ASSERT_TRUE(page.DownloadAll());
-    EXPECT_EQ(Cell(BirchFamily::kInputUpperVolts), 10500);
-    EXPECT_EQ(Cell(BirchFamily::kInputLowerVolts), 500);
-    EXPECT_EQ(Cell(BirchFamily::kInputUpperMilliamps), 20000) << "the current range stays";
+// The labels follow the type the combo shows, wherever it came from: a parameter file (in
+// either language), a station's value, the user's choice. The range end then goes to the
+// word of that unit.
+TEST_F(BirchConfig, TheUnitLabelsFollowTheTypeShownFromAnySource)
+{
+    CfgBirchInputInfoDlg page(&manager);
+    Attach(page);
+    CConfigObjProcess& type = Param(page, "InputType");
+    CConfigObjProcess& upper = Param(page, "InputUpper");
+    const struct {
+        const char* source;
+        std::function<void()> show;
+        const char* unit;
+        uint16_t word;
+    } cases[] = {
+        {"parameter file", [&] { type.valueText = QStringLiteral("Voltage"); page.ShowAllValues(); }, "V",
+         BirchFamily::kInputUpperVolts},
+        {"user", [&] { Choose(page, "InputType", 0); }, "mA", BirchFamily::kInputUpperMilliamps},
+        {"Chinese parameter file", [&] { type.valueText = QStringLiteral("电压"); page.ShowAllValues(); }, "V",
+         BirchFamily::kInputUpperVolts},
+        {"station", [&] { type.valueText = QStringLiteral("Current"); type.ValueToScreen(); }, "mA",
+         BirchFamily::kInputUpperMilliamps},
+        {"user", [&] { Choose(page, "InputType", 1); }, "V", BirchFamily::kInputUpperVolts},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        c.show();
+        EXPECT_EQ(Units(page, "InputUpper", "InputLower"), (QStringList{c.unit, c.unit}));
+        Type(page, "InputUpper", "10.5");
+        TakeRecordedRequests(*line, true);
+        ASSERT_TRUE(upper.ScreenToValue() && upper.CheckValue());
+        ASSERT_TRUE(upper.Download(&manager));
+        EXPECT_EQ(TakeRecordedRequests(*line, false), QList<DeviceFields>{RegularWrite(c.word, 10500)});
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
 }
 
 TEST_F(BirchConfig, ChannelFourInVoltsWritesItsOwnRegistersInThousandths)

@@ -11,6 +11,8 @@ constexpr uint16_t kMilliamps20 = 20000;
 constexpr uint16_t kVolts1 = 1000;
 constexpr uint16_t kVolts10 = 10000;
 constexpr uint16_t kReading12mA = 12000;
+constexpr uint16_t kReading5V = 5000;
+constexpr int kInputBit = 8;
 
 constexpr RegisterDeclaration kBenchDevice[] = {
     {B::kFirmwareVersion, 1, kShown, 102},
@@ -106,8 +108,9 @@ FixedOutput::Reading OutputReading(int channel)
 
 } // namespace
 
-BirchFamily::BirchFamily()
+BirchFamily::BirchFamily(uint16_t signalTypes)
     : DeclaredFamily(kBirch),
+      m_signalTypes(signalTypes),
       m_outputs{FixedOutput(OutputReading(0)), FixedOutput(OutputReading(1)), FixedOutput(OutputReading(2)),
                 FixedOutput(OutputReading(3))}
 {
@@ -118,6 +121,19 @@ void BirchFamily::InitialiseMemory(RegisterMemory& memory)
     for (FixedOutput& output : m_outputs)
         output.Reset();
     DeclaredFamily::InitialiseMemory(memory);
+    memory.SetCell(kSignalTypes, m_signalTypes);
+    // A voltage signal at half its span reads 5 V.
+    if (IsVoltage(kInputBit, memory))
+        memory.SetCell(kInputReading, kReading5V);
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (IsVoltage(channel, memory))
+            memory.SetCell(kOutputReadings[channel], kReading5V);
+    }
+}
+
+bool BirchFamily::IsVoltage(int bit, const RegisterMemory& memory)
+{
+    return (memory.Cell(kSignalTypes) >> bit) & 1;
 }
 
 // The fixed output drives every output at once; a calibration drive one output at one point.
@@ -128,15 +144,16 @@ void BirchFamily::DriveOutput(const DeviceFields& request, uint32_t, RegisterMem
             output.Drive(memory, static_cast<float>(request.data / 1000.0));
         return;
     }
-    DriveChannel(request.command - kDriveChannel1, request.address, request.data, memory);
+    DriveChannel(request.command - kDriveChannel1, request.data, memory);
 }
 
-// A drive code turns into a signal through the two stored points of its kind (current or
-// voltage), as the device's own output stage does.
-void BirchFamily::DriveChannel(int channel, uint16_t address, uint32_t code, RegisterMemory& memory)
+// A drive code turns into a signal through the two stored points of the output's signal
+// type, as the device's own output stage does: the stage is what the type word made it,
+// whichever point the command names.
+void BirchFamily::DriveChannel(int channel, uint32_t code, RegisterMemory& memory)
 {
     const OutputPoints& points = kOutputPoints[channel];
-    const bool voltage = address == points.at1V || address == points.at10V;
+    const bool voltage = IsVoltage(channel, memory);
     const double lowCode = voltage ? kCodeAt1V : kCodeAt4mA;
     const double highCode = voltage ? kCodeAt10V : kCodeAt20mA;
     const double low = memory.Cell(voltage ? points.at1V : points.at4mA);

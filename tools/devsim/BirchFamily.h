@@ -7,10 +7,12 @@
 #include <cstdint>
 
 // The Birch signal splitters (Regular protocol): one input and up to four outputs, each a
-// current or a voltage signal. At power-on the memory holds a bench device with four
-// current outputs: input 4 to 20 mA, every output 4 to 20 mA (voltage ranges 0 to 10 V),
-// firmware 1.02, device number 250101, inspected 2025-1-1, the calibration store of a
-// calibrated device and the readings of 12 mA at the input.
+// current or a voltage signal. At power-on the memory holds a bench device, by default with
+// a current input and four current outputs (the constructor or `set` changes the signal
+// types): input 4 to 20 mA, every output 4 to 20 mA (voltage ranges 0 to 10 V), firmware
+// 1.02, device number 250101, inspected 2025-1-1, the calibration store of a calibrated
+// device and the readings of an input at half its span (12 mA or 5 V) and every output at
+// half its span.
 //
 // Registers are read (command 2) and written (command 1) as plain words; the signal types
 // are bits of one word (input: bit 8, output n: bit n - 1; set means voltage). Besides that
@@ -18,9 +20,10 @@
 // point answers the input converter code measured now (a live value, not the stored code a
 // read of the same register returns), 6 to 9 drive output 1 to 4 to the converter code they
 // carry, which that output's reading then shows through the channel's stored calibration
-// values, 14 at 352 fixes every output at the µA it carries and 13 at 352 ends every fixed
-// or driven output. Register 352 itself is the input reading: the fixed-output commands
-// leave it alone.
+// values of the output's own signal type (a current code sent to a voltage output shows as
+// the voltage it gives there), 14 at 352 fixes every output at the µA it carries and 13 at
+// 352 ends every fixed or driven output. Register 352 itself is the input reading: the
+// fixed-output commands leave it alone.
 class BirchFamily : public DeclaredFamily {
 public:
     static constexpr int kChannels = 4;
@@ -36,6 +39,8 @@ public:
     static constexpr uint16_t kInputLowerVolts = 0x012A;
     static constexpr uint16_t kInputUpperVolts = 0x012C;
     static constexpr uint16_t kSignalTypes = 0x018A;
+    static constexpr uint16_t kVoltageInput = 0x0100;  // bits of the signal types
+    static constexpr uint16_t VoltageOutput(int output) { return static_cast<uint16_t>(1u << (output - 1)); }
 
     // The range words of an output channel.
     struct OutputRange {
@@ -85,7 +90,8 @@ public:
     static constexpr uint16_t kCodeAt1V = 2028;
     static constexpr uint16_t kCodeAt10V = 11132;
 
-    BirchFamily();
+    // `signalTypes`: the signal-type word at power-on (0: every signal a current).
+    explicit BirchFamily(uint16_t signalTypes = 0);
 
     void InitialiseMemory(RegisterMemory& memory) override;
 
@@ -95,7 +101,10 @@ protected:
 
 private:
     // Output `channel` (0..3) at the value a drive code gives through its stored points.
-    void DriveChannel(int channel, uint16_t address, uint32_t code, RegisterMemory& memory);
+    void DriveChannel(int channel, uint32_t code, RegisterMemory& memory);
+    // Whether the signal of this bit of the type word is a voltage.
+    static bool IsVoltage(int bit, const RegisterMemory& memory);
 
+    uint16_t m_signalTypes;
     std::array<FixedOutput, kChannels> m_outputs;
 };

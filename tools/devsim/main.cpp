@@ -76,6 +76,10 @@ const Family kFamilies[] = {
          return std::make_unique<AlderFamily>(AlderFamily::kBipolarVoltage, AlderFamily::kBipolarVoltage);
      }},
     {u"birch", u"regular", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<BirchFamily>(); }},
+    {u"birch-voltage", u"regular",
+     []() -> std::unique_ptr<DeviceFamily> {
+         return std::make_unique<BirchFamily>(BirchFamily::kVoltageInput | BirchFamily::VoltageOutput(1));
+     }},
 
     {u"rowan", u"cedar", []() -> std::unique_ptr<DeviceFamily> { return std::make_unique<RowanFamily>(); }},
 
