@@ -356,6 +356,12 @@ bool ConfigDlg::DownloadAllPages()
         return false;
     }
     DownloadVerification verification(m_device, m_pages);
+    // A download that stops part way has still written what went before.
+    const auto stop = [&] {
+        m_lastDownload = verification.Written();
+        SetStatus(failed);
+        return false;
+    };
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (ObjectCount(*page) == 0)
             continue;
@@ -364,19 +370,15 @@ bool ConfigDlg::DownloadAllPages()
         ShowOnlyPage(page);
         const bool downloaded = page->DownloadAll();
         NoteDeviceNumber(*page, downloaded);
-        if (!downloaded) {
-            SetStatus(failed);
-            return false;
-        }
+        if (!downloaded)
+            return stop();
     }
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (page->TableWordCount() < 1)
             continue;
         SetStatus(Tr("Downloading Reference Table...", "正在下载分度表..."));
-        if (!page->DownloadTables()) {
-            SetStatus(failed);
-            return false;
-        }
+        if (!page->DownloadTables())
+            return stop();
     }
     SetStatus(Tr("Parameter Download Complete!", "下载参数完成"));
     m_progress->CompleteProgress();

@@ -179,7 +179,7 @@ TEST_F(WindowlessRuns, EachKindOfFailureHasItsExitStatus)
         EXPECT_TRUE(outcome.output.contains(c.said)) << c.what << "\n" << outcome.output.toStdString();
         // Bad arguments are found before the device is touched: not a byte goes out.
         if (c.status == 2) {
-            EXPECT_EQ(Received(), before) << c.what;
+            EXPECT_EQ(Received().toStdString(), before.toStdString()) << c.what;
         }
         if (c.status != 0 && !outcome.summary.isEmpty()) {
             EXPECT_FALSE(outcome.summary.value(QStringLiteral("succeeded")).toBool()) << c.what;
@@ -217,7 +217,7 @@ TEST_F(WindowlessRuns, ARememberedPortThatIsGoneIsNotGuessed)
     EXPECT_EQ(outcome.status, 2) << outcome.output.toStdString();
     EXPECT_TRUE(outcome.output.contains(QStringLiteral("tessel: The remembered port COM5 does not exist")))
         << outcome.output.toStdString();
-    EXPECT_EQ(Received(), QStringLiteral("ok 0 requests, 0 bytes"));
+    EXPECT_EQ(Received().toStdString(), "ok 0 requests, 0 bytes");
     EXPECT_FALSE(QFile::exists(File("maple.xml")));
 }
 
