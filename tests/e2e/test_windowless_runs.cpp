@@ -144,6 +144,8 @@ TEST_F(WindowlessRuns, EachKindOfFailureHasItsExitStatus)
     } cases[] = {
         {"verify without a download", {QStringLiteral("--upload"), file, QStringLiteral("--verify")}, nullptr, nullptr,
          2, "tessel: --verify goes with --download"},
+        {"--commit with an upload", {QStringLiteral("--upload"), file, QStringLiteral("--commit")}, nullptr, nullptr,
+         2, "tessel: --commit goes with --download"},
         {"a port out of range", {QStringLiteral("--download"), file, QStringLiteral("--port"), QStringLiteral("40")},
          nullptr, nullptr, 2, "tessel: --port takes a number from 1 to 32"},
         {"an unknown model", {QStringLiteral("--download"), file, QStringLiteral("--model"), QStringLiteral("XYZ-1")},
