@@ -175,8 +175,8 @@ int main(int argc, char** argv)
     parser.addOption(answer);
     const QCommandLineOption json(
         QStringLiteral("json"),
-        QStringLiteral("With --upload or --download: a summary in JSON on standard output (model, port, parameters "
-                       "written, verified, differing)."));
+        QStringLiteral("With --upload or --download: a summary in JSON on standard output (model, port, whether it "
+                       "succeeded and the reason when not, parameters written, verified, differing)."));
     parser.addOption(json);
     const QCommandLineOption model(
         QStringLiteral("model"),
