@@ -12,26 +12,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-namespace {
-
-// "Yes,No,Ok" -> answers, for unattended runs.
-QList<MsgAnswer> ParseAnswers(const QString& text)
-{
-    static const QMap<QString, MsgAnswer> kNames{
-        {QStringLiteral("Ok"), MsgAnswer::Ok},
-        {QStringLiteral("Cancel"), MsgAnswer::Cancel},
-        {QStringLiteral("Yes"), MsgAnswer::Yes},
-        {QStringLiteral("No"), MsgAnswer::No},
-    };
-    QList<MsgAnswer> answers;
-    for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        answers.append(kNames.value(name.trimmed(), MsgAnswer::Ok));
-    return answers;
-}
-
-} // namespace
-
-CTesselApp::CTesselApp() = default;
+CTesselApp::CTesselApp(QList<MsgAnswer> scriptedAnswers) : m_scriptedAnswers(std::move(scriptedAnswers)) {}
 CTesselApp::~CTesselApp()
 {
     SetMessagePresenter(nullptr);
@@ -39,8 +20,8 @@ CTesselApp::~CTesselApp()
 }
 
 // An unattended run (a test station, the whole-program tests) sets TESSEL_MESSAGE_LOG:
-// messages are then written to that file and answered from TESSEL_MESSAGE_ANSWERS
-// instead of waiting for a person; TESSEL_FILE_DIALOG_ANSWERS likewise answers the file
+// messages are then written to that file and answered with the scripted answers
+// (TESSEL_MESSAGE_ANSWERS) instead of waiting for a person; TESSEL_FILE_DIALOG_ANSWERS likewise answers the file
 // dialogs with paths separated by ';'.
 void CTesselApp::InstallPresenters()
 {
@@ -50,7 +31,7 @@ void CTesselApp::InstallPresenters()
     } else {
         auto scripted = std::make_unique<ScriptedMessagePresenter>();
         scripted->SetLogFile(messageLog);
-        scripted->QueueAnswers(ParseAnswers(qEnvironmentVariable("TESSEL_MESSAGE_ANSWERS")));
+        scripted->QueueAnswers(m_scriptedAnswers);
         m_messages = std::move(scripted);
     }
     SetMessagePresenter(m_messages.get());
@@ -81,8 +62,8 @@ int CTesselApp::RunWithoutWindow(const WindowlessJob& job)
     QuietLogs(true);
     auto console = std::make_unique<ConsoleMessagePresenter>();
     console->SetLogFile(qEnvironmentVariable("TESSEL_MESSAGE_LOG"));
-    console->QueueAnswers(ParseAnswers(qEnvironmentVariable("TESSEL_MESSAGE_ANSWERS")));
-    const ConsoleMessagePresenter& messages = *console;
+    console->QueueAnswers(m_scriptedAnswers);
+    ConsoleMessagePresenter& messages = *console;
     m_messages = std::move(console);
     SetMessagePresenter(m_messages.get());
     // No paths: a file dialog asked for is cancelled instead of opening a window.

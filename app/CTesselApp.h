@@ -1,7 +1,10 @@
 #pragma once
 
+#include "MessageSeam.h"
 #include "StationSetup.h"
 #include "WindowlessJob.h"
+
+#include <QList>
 
 #include <memory>
 
@@ -12,7 +15,9 @@ class IMessagePresenter;
 // the main window, and gives the program's exit status.
 class CTesselApp {
 public:
-    CTesselApp();
+    // The answers for the questions of an unattended run, in order (TESSEL_MESSAGE_ANSWERS,
+    // then --answer): used where messages are not shown to a person.
+    explicit CTesselApp(QList<MsgAnswer> scriptedAnswers = {});
     ~CTesselApp();
 
     // Runs the main window until it closes. Non-zero when start-up failed. With
@@ -28,6 +33,7 @@ private:
     void InstallPresenters();
     static void QuietLogs(bool withoutWindow);
 
+    QList<MsgAnswer> m_scriptedAnswers;
     std::unique_ptr<IMessagePresenter> m_messages;
     std::unique_ptr<IFileDialogPresenter> m_fileDialogs;
 };

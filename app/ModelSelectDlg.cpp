@@ -301,6 +301,12 @@ bool ModelSelectDlg::SelectPort(int portNumber)
     return true;
 }
 
+QString ModelSelectDlg::SelectedModelName() const
+{
+    const ModelRecord* model = SelectedModel();
+    return model ? model->modelName : QString();
+}
+
 QStringList ModelSelectDlg::PortSettingTexts() const
 {
     QStringList texts;

@@ -66,6 +66,8 @@ public:
     // choice made so is for this run: the start leaves the remembered choice as it is.
     bool SelectModel(const QString& modelName);
     bool SelectPort(int portNumber);
+    // The name of the model selected in the list (empty when none is), which a start would take.
+    QString SelectedModelName() const;
     // Baud rate, data bits, parity and stop bits as shown.
     QStringList PortSettingTexts() const;
 

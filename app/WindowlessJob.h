@@ -9,6 +9,7 @@ struct WindowlessJob {
     Kind kind = Kind::Upload;
     QString file;
     bool verify = false;       // read back every value the download wrote
+    bool commit = false;       // Yes to the question whether the downloaded data go into effect
     bool json = false;         // a summary on standard output
     QString model;             // empty: the remembered model, as --start takes it
     int port = 0;              // 0: the remembered port
@@ -16,6 +17,7 @@ struct WindowlessJob {
 
     // The program's exit statuses.
     static constexpr int kSucceeded = 0;
-    static constexpr int kFailed = 1;        // the device, a check or the verification
-    static constexpr int kBadArguments = 2;  // also a file that does not read or is of another model
+    static constexpr int kFailed = 1;        // the device, a check, the verification, discarded data
+    // Also a file that does not read or is of another model, a remembered port that is gone.
+    static constexpr int kBadArguments = 2;
 };

@@ -1,6 +1,7 @@
 #include "CTesselApp.h"
 #include "ConfigSetChecker.h"
 #include "DemoCopy.h"
+#include "MessageAnswers.h"
 #include "ProgramBindingVocabulary.h"
 #include "WindowlessJob.h"
 
@@ -20,7 +21,8 @@ const char* const kOptionsWithoutWindows[] = {"--check-config", "--demo-copy", "
 // Configuring a device from the command line needs the widgets of the pages, but never
 // shows one: the widgets are made on the offscreen platform unless the user chose another.
 // The options that only go with it count too, so that a misuse is refused without a display.
-const char* const kOptionsOfWindowlessRuns[] = {"--upload", "--download", "--verify", "--json", "--model", "--port"};
+const char* const kOptionsOfWindowlessRuns[] = {"--upload", "--download", "--verify", "--json",
+                                                "--model",  "--port",     "--commit", "--answer"};
 
 template <std::size_t N>
 bool AsksForOneOf(int argc, char** argv, const char* const (&options)[N])
@@ -41,6 +43,31 @@ int RefuseArguments(const QString& text)
 {
     std::fprintf(stderr, "tessel: %s\n", text.toUtf8().constData());
     return WindowlessJob::kBadArguments;
+}
+
+// "Ok, Cancel, Yes and No"
+QString AnswerNamesText()
+{
+    QStringList names = MessageAnswerNames();
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// The answers for the questions of an unattended run: those of TESSEL_MESSAGE_ANSWERS (the
+// test harness's), then those of --answer. A word that is no answer is refused rather than
+// taken for another answer; false then, with `refusal` saying which word.
+bool ScriptedAnswers(const QStringList& answerOptions, QList<MsgAnswer>& answers, QString& refusal)
+{
+    for (const QString& text : QStringList{qEnvironmentVariable("TESSEL_MESSAGE_ANSWERS")} + answerOptions) {
+        const MessageAnswerWords parsed = ParseMessageAnswers(text);
+        if (!parsed.unknownWord.isEmpty()) {
+            refusal = QStringLiteral("\"%1\" is not an answer; the answers are %2, in any letter case")
+                          .arg(parsed.unknownWord, AnswerNamesText());
+            return false;
+        }
+        answers += parsed.answers;
+    }
+    return true;
 }
 
 } // namespace
@@ -111,29 +138,45 @@ int main(int argc, char** argv)
     parser.addOption(fastReplies);
     const QCommandLineOption upload(
         QStringLiteral("upload"),
-        QStringLiteral("Without a window: start communication as --start does (or with --model and --port), read "
-                       "every parameter from the device and save them to the parameter file FILE. Exit status 0 on "
-                       "success, 1 on a failure of the device or a check, 2 on bad arguments."),
+        QStringLiteral("Without a window: start communication as the start button does, with the remembered model "
+                       "and port (or those of --model and --port), read every parameter from the device and save them "
+                       "to the parameter file FILE. Exit status 0 on success, 1 on a failure of the device or a "
+                       "check, 2 on bad arguments or a remembered port that does not exist."),
         QStringLiteral("FILE"));
     parser.addOption(upload);
     const QCommandLineOption download(
         QStringLiteral("download"),
-        QStringLiteral("Without a window: start communication, read the device's parameters, open the parameter file "
-                       "FILE and download every parameter (with the reference tables). Messages go to standard "
-                       "error; questions take the answers of TESSEL_MESSAGE_ANSWERS, and one without an answer "
-                       "counts as No and fails the run. Exit status 0 on success, 1 on a failure of the device, a "
-                       "check or the verification, 2 on bad arguments or a file that does not read or is of "
-                       "another model."),
+        QStringLiteral("Without a window: read the parameter file FILE, start communication as --upload does, read "
+                       "the device's parameters and download every parameter with the file's values (and the "
+                       "reference tables). A file that does not read or is of another model is refused before the "
+                       "device is touched. Messages go to standard error; questions take the answers of --commit "
+                       "and --answer, and one without an answer counts as No and fails the run. Exit status 0 on "
+                       "success; 1 on a failure of the device, a check or the verification, a file that names no "
+                       "parameter of the model, or data the device was told to discard; 2 on bad arguments, a "
+                       "file that does not read or is of another model, or a remembered port that does not exist."),
         QStringLiteral("FILE"));
     parser.addOption(download);
     const QCommandLineOption verify(
         QStringLiteral("verify"),
         QStringLiteral("With --download: read back every value written and compare it with what was written."));
     parser.addOption(verify);
+    const QCommandLineOption commit(
+        QStringLiteral("commit"),
+        QStringLiteral("With --download: answer Yes to the question whether the downloaded data go into effect "
+                       "(devices that ask it keep the data only then). Without it that question takes the next "
+                       "--answer like any other question, and with none the device discards the data and the run "
+                       "fails."));
+    parser.addOption(commit);
+    const QCommandLineOption answer(
+        QStringLiteral("answer"),
+        QStringLiteral("With --upload or --download: the answer to the next question the run asks, one of Yes, No, Ok "
+                       "and Cancel in any letter case; give it once per question, in their order."),
+        QStringLiteral("WORD"));
+    parser.addOption(answer);
     const QCommandLineOption json(
         QStringLiteral("json"),
-        QStringLiteral("With --upload or --download: a summary in JSON on standard output (model, port, parameters "
-                       "written, verified, differing)."));
+        QStringLiteral("With --upload or --download: a summary in JSON on standard output (model, port, whether it "
+                       "succeeded and the reason when not, parameters written, verified, differing)."));
     parser.addOption(json);
     const QCommandLineOption model(
         QStringLiteral("model"),
@@ -142,7 +185,8 @@ int main(int argc, char** argv)
     parser.addOption(model);
     const QCommandLineOption port(
         QStringLiteral("port"),
-        QStringLiteral("With --upload or --download: the port COMn to start on instead of the remembered one."),
+        QStringLiteral("With --upload or --download: the port COMn to start on instead of the remembered one. "
+                       "Without it the remembered port is taken, and only that one."),
         QStringLiteral("N"));
     parser.addOption(port);
     const QCommandLineOption lineTraffic(
@@ -179,13 +223,20 @@ int main(int argc, char** argv)
         return RefuseArguments(QStringLiteral("--upload and --download cannot be given together"));
     if (parser.isSet(verify) && !parser.isSet(download))
         return RefuseArguments(QStringLiteral("--verify goes with --download"));
-    if (!configures && (parser.isSet(json) || parser.isSet(model) || parser.isSet(port)))
-        return RefuseArguments(QStringLiteral("--json, --model and --port go with --upload or --download"));
+    if (parser.isSet(commit) && !parser.isSet(download))
+        return RefuseArguments(QStringLiteral("--commit goes with --download"));
+    if (!configures && (parser.isSet(json) || parser.isSet(model) || parser.isSet(port) || parser.isSet(answer)))
+        return RefuseArguments(QStringLiteral("--json, --model, --port and --answer go with --upload or --download"));
+    QList<MsgAnswer> answers;
+    QString refusal;
+    if (!ScriptedAnswers(parser.values(answer), answers, refusal))
+        return RefuseArguments(refusal);
     if (configures) {
         WindowlessJob job;
         job.kind = parser.isSet(upload) ? WindowlessJob::Kind::Upload : WindowlessJob::Kind::Download;
         job.file = parser.value(parser.isSet(upload) ? upload : download);
         job.verify = parser.isSet(verify);
+        job.commit = parser.isSet(commit);
         job.json = parser.isSet(json);
         job.model = parser.value(model);
         job.fastReplies = parser.isSet(fastReplies);
@@ -197,11 +248,11 @@ int main(int argc, char** argv)
             if (!number || job.port < 1 || job.port > kHighestPortNumber)
                 return RefuseArguments(QStringLiteral("--port takes a number from 1 to %1").arg(kHighestPortNumber));
         }
-        CTesselApp app;
+        CTesselApp app(answers);
         return app.RunWithoutWindow(job);
     }
 
-    CTesselApp app;
+    CTesselApp app(answers);
     return app.Run(StationSetup{parser.isSet(start), parser.isSet(meterTest), parser.isSet(udpConsole),
                                 parser.value(monitor).split(QLatin1Char(','), Qt::SkipEmptyParts), parser.isSet(trend),
                                 parser.isSet(fastReplies), parser.isSet(lineTraffic)});

@@ -5,7 +5,7 @@
 MsgAnswer ScriptedMessagePresenter::Present(QWidget*, const QString& text, const QString& caption,
                                             MsgButtons buttons, MsgIcon icon)
 {
-    const Message message{caption, text, buttons, icon, NextAnswer(buttons)};
+    const Message message{caption, text, buttons, icon, NextAnswer(text, buttons)};
     if (!m_logFile.isEmpty()) {
         QFile log(m_logFile);
         if (log.open(QIODevice::Append | QIODevice::Text))
@@ -35,7 +35,7 @@ QString ScriptedMessagePresenter::LogLine(const Message& message)
         .join(QLatin1Char('\t'));
 }
 
-MsgAnswer ScriptedMessagePresenter::NextAnswer(MsgButtons buttons)
+MsgAnswer ScriptedMessagePresenter::NextAnswer(const QString&, MsgButtons buttons)
 {
     const bool asksYesNo = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
     if (!m_answers.isEmpty() && buttons != MsgButtons::Ok)

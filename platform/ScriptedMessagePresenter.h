@@ -35,8 +35,8 @@ public:
 protected:
     // Every message once it is answered (and logged).
     virtual void Presented(const Message& message);
-    // The answer to a message with these buttons: the next queued one for a question.
-    virtual MsgAnswer NextAnswer(MsgButtons buttons);
+    // The answer to this message: the next queued one for a question.
+    virtual MsgAnswer NextAnswer(const QString& text, MsgButtons buttons);
     bool HasQueuedAnswers() const { return !m_answers.isEmpty(); }
 
 private:

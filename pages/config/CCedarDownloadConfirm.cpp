@@ -57,9 +57,7 @@ bool CCedarDownloadConfirm::Download(CCommManager* manager)
     QWidget* owner = m_page.window();
     if (!AsksUser())
         return RunClosingStep(manager, kMakeEffectiveUnasked, owner);
-    const MsgAnswer answer = ShowMessage(
-        owner, Tr("Please confirm the downloaded data, and choose whether data go into effect", "请确认所下载数据，并选择是否数据生效"),
-        QStringLiteral("Info"), MsgButtons::YesNo, MsgIcon::Question);
+    const MsgAnswer answer = ShowMessage(owner, QuestionText(), QStringLiteral("Info"), MsgButtons::YesNo, MsgIcon::Question);
     return RunClosingStep(manager, answer == MsgAnswer::Yes ? kMakeEffective : kDiscard, owner);
 }
 
@@ -71,4 +69,9 @@ bool CCedarDownloadConfirm::SendClosingCommand(CCommManager* manager, int comman
 bool CCedarDownloadConfirm::EndUserRelease()
 {
     return g_strRelease == QLatin1String("User");
+}
+
+QString CCedarDownloadConfirm::QuestionText()
+{
+    return Tr("Please confirm the downloaded data, and choose whether data go into effect", "请确认所下载数据，并选择是否数据生效");
 }

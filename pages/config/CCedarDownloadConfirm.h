@@ -25,6 +25,9 @@ public:
     // Whether the release mode is the end user's ("User"): the families that make the data
     // effective unasked in the factory and at the test station ask only there.
     static bool EndUserRelease();
+    // The question whether the downloaded data go into effect, in the program's language
+    // (a run without a window answers it by its text).
+    static QString QuestionText();
 
 protected:
     // Whether the user decides, now.

@@ -360,6 +360,13 @@ bool ConfigDlg::DownloadAllPages()
     }
     DownloadVerification verification(m_device, m_pages);
     const CedarDownloadClosing closing(m_pages);
+    // A download that stops part way has still written what went before; what a device
+    // that waits for the closing command holds pending is discarded.
+    const auto stop = [&] {
+        m_lastDownload = verification.Written();
+        SetStatus(failed + closing.DiscardUnclosed(m_device));
+        return false;
+    };
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (ObjectCount(*page) == 0)
             continue;
@@ -368,19 +375,15 @@ bool ConfigDlg::DownloadAllPages()
         ShowOnlyPage(page);
         const bool downloaded = page->DownloadAll();
         NoteDeviceNumber(*page, downloaded);
-        if (!downloaded) {
-            SetStatus(failed + closing.DiscardUnclosed(m_device));
-            return false;
-        }
+        if (!downloaded)
+            return stop();
     }
     for (CMyDlgST* page : std::as_const(m_pages)) {
         if (page->TableWordCount() < 1)
             continue;
         SetStatus(Tr("Downloading Reference Table...", "正在下载分度表..."));
-        if (!page->DownloadTables()) {
-            SetStatus(failed + closing.DiscardUnclosed(m_device));
-            return false;
-        }
+        if (!page->DownloadTables())
+            return stop();
     }
     SetStatus(Tr("Parameter Download Complete!", "下载参数完成"));
     m_progress->CompleteProgress();

@@ -98,14 +98,17 @@ public:
     // for the user. UseVerificationForThisRun sets it for this run only (the command line).
     QCheckBox* VerifyBox() const { return m_verify; }
     void UseVerificationForThisRun(bool on);
-    // What the last successful download wrote and, when it was verified, what reading it
-    // back found.
+    // What the last download wrote (up to its failure, if it failed) and, when it was
+    // verified, what reading it back found.
     const DownloadReport& LastDownload() const { return m_lastDownload; }
     // The Save and Open buttons once the file is chosen. Saving takes and checks every
     // page's values first; false when one is refused or the file cannot be written.
     // Opening shows its messages as the button does; false when the file was refused.
     bool SaveParametersTo(const QString& path);
     bool OpenParametersFrom(const QString& path);
+    // Assigns the values of a parameter file already read to the parameters with its keys
+    // and shows them; nothing is sent to the device.
+    void AssignParameters(const ParameterFileRecord& file);
 
     QLabel* Title() const { return m_title; }
     QLabel* StatusLine() const { return m_status; }
@@ -138,7 +141,6 @@ private:
     int ParameterCount() const;
     void SetStatus(const QString& text);
     ParameterFileRecord CollectParameters() const;
-    void AssignParameters(const ParameterFileRecord& file);
     void ReselectGraduation(const ParameterFileRecord& file);
     QString ChooseSavePath();
     void NoteDeviceNumber(const CMyDlgST& page, bool transferred);

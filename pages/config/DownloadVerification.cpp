@@ -5,6 +5,7 @@
 #include "CMyDlgST.h"
 #include "CMyProgressCtrl.h"
 #include "ConfigPagesLog.h"
+#include "CedarCommands.h"
 #include "Language.h"
 #include "WriteReadBack.h"
 
@@ -53,6 +54,12 @@ void MarkDiffering(const CConfigObjProcess& parameter, quint32 written, quint32 
         mark->setToolTip(Tr("Written %1, the device holds %2", "写入%1，设备中为%2").arg(Word(written), Word(device)));
         mark->show();
     }
+}
+
+// The closing command of the Cedar-protocol devices that throws away what the download wrote.
+bool IsDiscard(const JournalWrite& write)
+{
+    return write.kind == JournalWrite::Kind::CedarDword && write.command == CedarCommand::kDiscard;
 }
 
 QString JoinNames(const QStringList& names)
@@ -119,11 +126,12 @@ QString DownloadVerification::NameOf(const CConfigObjProcess* parameter) const
 DownloadReport DownloadVerification::Written() const
 {
     QList<const void*> owners;
+    DownloadReport report;
     for (const JournalWrite& write : m_journal.Writes()) {
         if (write.owner && !owners.contains(write.owner))
             owners.append(write.owner);
+        report.discarded = report.discarded || IsDiscard(write);
     }
-    DownloadReport report;
     report.written = static_cast<int>(owners.size());
     return report;
 }

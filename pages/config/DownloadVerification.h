@@ -13,6 +13,7 @@ class CMyProgressCtrl;
 // What a download wrote and, when it was verified, what reading it back found.
 struct DownloadReport {
     int written = 0;             // parameters that wrote anything
+    bool discarded = false;      // the device was told to drop the data written (Cedar command 92)
     bool verifiedRun = false;    // the writes were read back
     bool passed = true;          // every verifiable write reads back as written
     int verified = 0;            // parameters whose every verifiable write reads back as written

@@ -134,6 +134,24 @@ TEST_F(MapleVerification, AWriteTheDeviceIgnoredIsNamedAndMarked)
     }
 }
 
+// A download the device stops answering part way (at the upper range, on the input page)
+// fails there, and its report still counts what reached the device before.
+TEST_F(MapleVerification, AFailedDownloadCountsWhatItWroteBeforeTheFailure)
+{
+    ASSERT_TRUE(workspace->DownloadAllPages());
+    const int whole = workspace->LastDownload().written;
+    line->WithEngine([](DeviceEngine& engine) {
+        QString error;
+        EXPECT_TRUE(engine.SetFault({Fault::RefuseWrite, MapleFamily::kUpperCH1, 0}, &error)) << error.toStdString();
+    });
+    EXPECT_FALSE(workspace->DownloadAllPages());
+    EXPECT_EQ(workspace->StatusLine()->text(), QStringLiteral("Parameter Download Failed!"));
+    const DownloadReport& failed = workspace->LastDownload();
+    EXPECT_GT(failed.written, 0);
+    EXPECT_LT(failed.written, whole);
+    EXPECT_FALSE(failed.discarded);
+}
+
 TEST_F(MapleVerification, TheBoxIsRememberedPerUserButNotForOneRun)
 {
     kVerifyAfterDownload.Store(false);
@@ -183,6 +201,7 @@ TEST_F(CedarVerification, ValuesAreReadBackAfterTheCommit)
         EXPECT_EQ(workspace.StatusLine()->text(),
                   c.passes ? status.arg(workspace.LastDownload().verified) : status);
         EXPECT_EQ(EffectiveFloat(58), c.passes ? 150.0f : 100.0f);
+        EXPECT_EQ(workspace.LastDownload().discarded, c.effective == MsgAnswer::No);
     }
 }
 

@@ -132,6 +132,7 @@ const ControlCommands::Command ControlCommands::kCommands[] = {
     {u"hang-up", 0, 0, u"hang-up", u"close the line now (unplug)", &ControlCommands::HangUp},
     {u"replug", 0, 0, u"replug", u"open a fresh line at the same port", &ControlCommands::Replug},
     {u"status", 0, 0, u"status", u"protocol, fault, timing and line", &ControlCommands::Status},
+    {u"requests", 0, 0, u"requests", u"requests and bytes received since the start", &ControlCommands::Requests},
     {u"quit", 0, 0, u"quit", u"save the memory file, if any, and end", &ControlCommands::Quit},
 };
 
@@ -421,6 +422,13 @@ QString ControlCommands::Status(const QStringList&)
                   .arg(timing.Paced() ? QStringLiteral("on") : QStringLiteral("off"))
                   .arg(timing.TurnaroundMs())
                   .arg(m_line.IsOpen() ? m_line.SlavePath() : QStringLiteral("hung up")));
+}
+
+QString ControlCommands::Requests(const QStringList&)
+{
+    return m_line.WithEngine([](DeviceEngine& engine) {
+        return Ok(QStringLiteral("%1 requests, %2 bytes").arg(engine.RequestsReceived()).arg(engine.BytesReceived()));
+    });
 }
 
 QString ControlCommands::Quit(const QStringList&)

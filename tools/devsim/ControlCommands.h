@@ -48,6 +48,7 @@ private:
     QString HangUp(const QStringList& arguments);
     QString Replug(const QStringList& arguments);
     QString Status(const QStringList& arguments);
+    QString Requests(const QStringList& arguments);
     QString Quit(const QStringList& arguments);
 
     QString MemoryPath(const QStringList& arguments) const { return arguments.value(0, m_memoryFile); }

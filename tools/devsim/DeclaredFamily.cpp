@@ -126,6 +126,10 @@ DeviceAnswer DeclaredFamily::AnswerWrite(const DeviceFields& request, const Decl
         qCDebug(lcDevsim) << "write at" << request.address << "acknowledged, not kept";
         return DeviceAnswer::Reply(request);
     }
+    if (RefusesWriteAt(request.address)) {
+        qCDebug(lcDevsim) << "write at" << request.address << "refused, no reply";
+        return DeviceAnswer::Silent();
+    }
     const int unusedBits = m_declaration.protocol.dataBits ? UnusedDataBits(declared, memory) : 0;
     WriteStored(memory, request.address, declared.cells, request.data >> unusedBits);
     return DeviceAnswer::Reply(request);

@@ -19,6 +19,14 @@ QByteArray Hex(const QByteArray& bytes)
     return bytes.toHex(' ').toUpper();
 }
 
+// What a fault asks of the family's writes, if anything.
+std::optional<DeviceFamily::WriteFault> WriteFaultOf(const FaultSettings& fault)
+{
+    if (fault.fault != Fault::DropWrite && fault.fault != Fault::RefuseWrite)
+        return std::nullopt;
+    return DeviceFamily::WriteFault{static_cast<uint16_t>(fault.parameter), fault.fault == Fault::DropWrite};
+}
+
 } // namespace
 
 DeviceEngine::DeviceEngine(std::unique_ptr<DevicePersonality> personality)
@@ -49,8 +57,8 @@ bool DeviceEngine::SetFault(const FaultSettings& settings, QString* error)
                      .arg(m_personality->Name(), QString::fromUtf16(info.name));
         return false;
     }
-    if (settings.fault == Fault::DropWrite && !m_family) {
-        *error = QStringLiteral("the fault drop-write needs a device family (--family)");
+    if (WriteFaultOf(settings) && !m_family) {
+        *error = QStringLiteral("the fault %1 needs a device family (--family)").arg(QString::fromUtf16(info.name));
         return false;
     }
     if (settings.parameter < 0 || settings.parameter > info.maxParameter || settings.times < 0) {
@@ -66,6 +74,7 @@ bool DeviceEngine::SetFault(const FaultSettings& settings, QString* error)
 
 std::vector<ReplyPlan> DeviceEngine::Receive(const QByteArray& bytes)
 {
+    m_bytesReceived += bytes.size();
     m_received += bytes;
     std::vector<ReplyPlan> plans;
     for (QByteArray request = m_personality->TakeRequest(m_received); !request.isEmpty();
@@ -87,9 +96,9 @@ ReplyPlan DeviceEngine::Plan(const QByteArray& request)
     m_chattering = false;  // the request it was chattering over is done with
     ReplyPlan plan;
     plan.request = request;
+    ++m_requests;
     if (m_family)
-        m_family->SetDroppedWrite(m_fault.fault == Fault::DropWrite ? std::optional(static_cast<uint16_t>(m_fault.parameter))
-                                                                    : std::nullopt);
+        m_family->SetWriteFault(WriteFaultOf(m_fault));
     plan.reply = m_personality->Answer(request, m_memory, m_family.get());
     if (!plan.reply.isEmpty())
         ApplyFault(plan);

@@ -40,6 +40,11 @@ public:
     // Takes received bytes and returns a plan for every request they complete.
     std::vector<ReplyPlan> Receive(const QByteArray& bytes);
 
+    // Everything the device was sent since it started: the requests it took (answered or
+    // not) and the bytes, a request's beginning or noise among them.
+    int RequestsReceived() const { return m_requests; }
+    qint64 BytesReceived() const { return m_bytesReceived; }
+
     // A request begun but not finished; the line drops it after a silence.
     bool HasPartialRequest() const { return !m_received.isEmpty(); }
     void DiscardPartialRequest();
@@ -61,4 +66,6 @@ private:
     FaultSettings m_fault;
     QByteArray m_received;
     bool m_chattering = false;
+    int m_requests = 0;
+    qint64 m_bytesReceived = 0;
 };

@@ -28,13 +28,20 @@ public:
         return DeviceAnswer::Generic();
     }
 
-    // The register whose writes the family acknowledges without keeping them (the fault
-    // drop-write, set by the engine before each request), or none.
-    void SetDroppedWrite(std::optional<uint16_t> address) { m_droppedWrite = address; }
+    // The register whose writes the family mishandles (the faults drop-write and
+    // refuse-write, set by the engine before each request), or none.
+    struct WriteFault {
+        uint16_t address = 0;
+        bool answered = true;  // acknowledged but not kept; otherwise not answered at all
+    };
+    void SetWriteFault(std::optional<WriteFault> fault) { m_writeFault = fault; }
 
 protected:
-    bool DropsWriteAt(uint16_t address) const { return m_droppedWrite == address; }
+    bool DropsWriteAt(uint16_t address) const { return FaultsWriteAt(address) && m_writeFault->answered; }
+    bool RefusesWriteAt(uint16_t address) const { return FaultsWriteAt(address) && !m_writeFault->answered; }
 
 private:
-    std::optional<uint16_t> m_droppedWrite;
+    bool FaultsWriteAt(uint16_t address) const { return m_writeFault && m_writeFault->address == address; }
+
+    std::optional<WriteFault> m_writeFault;
 };

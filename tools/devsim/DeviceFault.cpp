@@ -17,6 +17,7 @@ const FaultInfo kFaults[] = {
     // Under the 30 ms of silence that end a reply, so the program never sees one end.
     {Fault::Chatter, u"chatter", u"ms", 10, 29, std::nullopt},
     {Fault::DropWrite, u"drop-write", u"address", 0, 0xFFFF, std::nullopt},
+    {Fault::RefuseWrite, u"refuse-write", u"address", 0, 0xFFFF, std::nullopt},
 };
 
 } // namespace

@@ -22,6 +22,7 @@ enum class Fault {
     Chatter,        // instead of answering, noise bytes parameter ms apart without end,
                     // until the next request comes or the fault is changed
     DropWrite,      // a write to the register at parameter is acknowledged but not kept
+    RefuseWrite,    // a write to the register at parameter is not answered
 };
 
 struct FaultSettings {
