@@ -85,6 +85,9 @@ void ModelSelectDlg::CreateControls()
     m_startButton = new QPushButton(this);
     m_startButton->setObjectName(QStringLiteral("startButton"));
     m_startButton->setDefault(true);
+    m_startStatus = new QLabel(this);
+    m_startStatus->setObjectName(QStringLiteral("startStatus"));
+    m_startStatus->setWordWrap(true);
     m_fastRepliesBox = new QCheckBox(this);
     m_fastRepliesBox->setObjectName(QStringLiteral("fastRepliesBox"));
     m_fastRepliesBox->setChecked(FastReplySetting::Stored());
@@ -110,6 +113,7 @@ void ModelSelectDlg::CreateControls()
     grid->addWidget(m_portCombo, 3, 1);
     grid->addWidget(m_fastRepliesBox, 3, 2, 1, 2);
     grid->addWidget(m_startButton, 3, 6, 1, 2);
+    grid->addWidget(m_startStatus, 4, 0, 1, 8);
     grid->setRowStretch(1, 1);
 
     connect(m_seriesList, &QListWidget::currentRowChanged, this, &ModelSelectDlg::OnSeriesChanged);
@@ -379,9 +383,15 @@ bool ModelSelectDlg::StartCommunication()
                     MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
+    // The feature's check talks to the device in the new model's protocol, so the model is
+    // made current first, and everything the start changed goes back when it fails.
+    const CurrentStart previous = KeepCurrentStart();
     TakeCurrentModel();
-    if (!OpenDevicePort() || !CheckDevice())
+    if (!OpenDevicePort() || !CheckDevice()) {
+        GoBackTo(previous);
         return false;
+    }
+    m_startStatus->clear();
     BuildWorkspaces();
     RememberChoice();
     window()->setWindowTitle(ConfigData().title + QStringLiteral(" : ") + ConfigData().currentModelName);
@@ -410,6 +420,37 @@ bool ModelSelectDlg::CheckSelection()
         return false;
     }
     return true;
+}
+
+ModelSelectDlg::CurrentStart ModelSelectDlg::KeepCurrentStart() const
+{
+    const CConfigXmlData& data = ConfigData();
+    return {data.currentSeriesName, data.currentModelName, data.currentPort, data.currentModel,
+            data.currentSteps,      m_feature,             m_deviceManager.CurrentIdentity()};
+}
+
+// After a start that failed: the model started before, if any, is current again with its
+// protocol, flow, feature and port, under the pages that were built for it; the status
+// line names both models.
+void ModelSelectDlg::GoBackTo(const CurrentStart& previous)
+{
+    CConfigXmlData& data = ConfigData();
+    const QString failed = data.currentModelName;
+    data.currentSeriesName = previous.seriesName;
+    data.currentModelName = previous.modelName;
+    data.currentPort = previous.port;
+    data.currentModel = previous.model;
+    data.currentSteps = previous.steps;
+    m_feature = previous.feature;
+    m_deviceManager.Restore(previous.line);
+    const QString text =
+        m_pagesBuilt ? Tr("Communication with %1 did not start; %2 stays the current model.",
+                          "型号%1未能启动通讯，当前型号仍为%2。")
+                           .arg(failed, previous.modelName)
+                     : Tr("Communication with %1 did not start; no model is current.", "型号%1未能启动通讯，尚无当前型号。")
+                           .arg(failed);
+    m_startStatus->setText(text);
+    qCWarning(lcApp).noquote() << text;
 }
 
 // The model's first version and its calibration flow become the program's current ones
@@ -449,7 +490,7 @@ bool ModelSelectDlg::OpenDevicePort()
     return false;
 }
 
-// The feature has told the user why when it refuses; the port stays open.
+// The feature has told the user why when it refuses.
 bool ModelSelectDlg::CheckDevice()
 {
     m_feature = FeatureOf(ConfigData().currentModel.typeFeature);

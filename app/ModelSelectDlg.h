@@ -1,18 +1,20 @@
 #pragma once
 
+#include "AutoSetFlowRecords.h"
+#include "CCommManager.h"
 #include "CFeature_Cedar.h"
 #include "CFeature_Larch.h"
 #include "CFeature_RegularMaple.h"
 #include "CFeature_ZorvAlder.h"
 #include "CFeature_ZorvBirch.h"
 #include "FrameRecords.h"
+#include "ModelRecords.h"
 
 #include <QImage>
 #include <QList>
 #include <QWidget>
 #include <span>
 
-class CCommManager;
 class CMyTabCtrl;
 class CWorkspace;
 class QCheckBox;
@@ -43,9 +45,10 @@ public:
     void SetWorkspacePages(const QList<CWorkspace*>& workspaces, CTypeFeature* plainFeature, CMyTabCtrl* tabStrip);
 
     // The start button. True when communication has started; otherwise the user has been
-    // told why and, unless the port or the device failed, nothing has changed. The page
-    // takes no input while a device operation (a start among them) runs, and a start
-    // asked for meanwhile is refused with a message.
+    // told why, and the program is as it was: the model started before stays current with
+    // its protocol, flow, feature, port and pages, the remembered choice is not rewritten,
+    // and the start status line says so. The page takes no input while a device operation
+    // (a start among them) runs, and a start asked for meanwhile is refused with a message.
     bool StartCommunication();
 
     const QList<CWorkspace*>& Workspaces() const { return m_workspaces; }
@@ -54,6 +57,8 @@ public:
     QListWidget* ModelList() const { return m_modelList; }
     QComboBox* PortCombo() const { return m_portCombo; }
     QPushButton* StartButton() const { return m_startButton; }
+    // Which model did not start and which one stays current; empty after a start that worked.
+    QLabel* StartStatus() const { return m_startStatus; }
     // "Fast reply detection", beside the port: ticked as the user left it; ticking or
     // clearing it is remembered for the user and applies to the device manager at once.
     QCheckBox* FastRepliesBox() const { return m_fastRepliesBox; }
@@ -92,6 +97,16 @@ private:
         const char* name;
         CTypeFeature* (*feature)(ModelSelectDlg& page);
     };
+    // What a start changes before it knows whether the device takes it.
+    struct CurrentStart {
+        QString seriesName;
+        QString modelName;
+        int port = 0;
+        ModelVersionRecord model;
+        QList<AutoSetStep> steps;
+        CTypeFeature* feature = nullptr;
+        CCommManager::PortIdentity line;
+    };
     static std::span<const FeatureBinding> FeatureBindings();
 
     void CreateControls();
@@ -108,6 +123,8 @@ private:
     const SeriesRecord* SelectedSeries() const;
     const ModelRecord* SelectedModel() const;
     bool CheckSelection();
+    CurrentStart KeepCurrentStart() const;
+    void GoBackTo(const CurrentStart& previous);
     void TakeCurrentModel();
     bool OpenDevicePort();
     bool CheckDevice();
@@ -132,6 +149,7 @@ private:
     QLabel* m_portLabel = nullptr;
     QComboBox* m_portCombo = nullptr;
     QPushButton* m_startButton = nullptr;
+    QLabel* m_startStatus = nullptr;
     QCheckBox* m_fastRepliesBox = nullptr;
     bool m_rememberFastReplies = true;
 

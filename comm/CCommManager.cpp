@@ -153,7 +153,7 @@ void CCommManager::Restore(const PortIdentity& identity)
     }
     // Gone meanwhile: the port stays closed and the next transaction's recovery says so.
     if (!m_port.Open(identity.linePortNumber, identity.settings))
-        qCWarning(lcSerial) << "port" << identity.linePortNumber << "did not open again after the port listing";
+        qCWarning(lcSerial) << "port" << identity.linePortNumber << "did not open again";
 }
 
 // ---- One transaction ----

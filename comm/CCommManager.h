@@ -63,6 +63,19 @@ public:
     // and settings, and its port open again if it was open, closed if it was not.
     bool EnumeratePorts(const QString& portName, int baudRate, const QString& parity, int dataBits, int stopBits);
     const QList<int>& AvailablePorts() const { return m_availablePorts; }
+    // The port the manager is on, its settings and whether it is open: what a port listing
+    // puts back, and a start of communication that failed.
+    struct PortIdentity {
+        int portNumber;
+        QString portName;
+        SerialSettings settings;
+        unsigned linePortNumber; // the serial port's own, which a failed open also sets
+        bool open;
+    };
+    PortIdentity CurrentIdentity() const;
+    // Opens the port again if it was open (one gone meanwhile stays closed, and the next
+    // transaction's recovery says so), or leaves it closed.
+    void Restore(const PortIdentity& identity);
     int PortNumber() const { return m_portNumber; }
     const QString& PortName() const { return m_portName; }
     CSerialPort& Port() { return m_port; }
@@ -125,15 +138,6 @@ public slots:
     void OnPortTxDone(unsigned portNumber);
 
 private:
-    // What EnumeratePorts puts back.
-    struct PortIdentity {
-        int portNumber;
-        QString portName;
-        SerialSettings settings;
-        unsigned linePortNumber; // the serial port's own, which a failed open also sets
-        bool open;
-    };
-
     bool RunWrapper(const QString& protocol, const CommRetryPolicy& policy, const std::function<void()>& fillRequest,
                     const std::function<void()>& takeResult);
     bool Recover(const CommRetryPolicy& policy);
@@ -147,8 +151,6 @@ private:
     void NoteFrame(TrafficKind kind, const QByteArray& bytes) const;
     void NoteEvent(const QString& text) const;
     int ReplyDeadlineMs(int frameBytes) const;
-    PortIdentity CurrentIdentity() const;
-    void Restore(const PortIdentity& identity);
     QString LinkName() const;
     static QString CurrentModelProtocol();
     // Records an acknowledged write in the journal, if one is set; true.

@@ -16,6 +16,7 @@
 #include "SimulatedLine.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -443,7 +444,10 @@ TEST_F(ModelSelection, DeviceRefusedByTheFeatureKeepsTheWindowLockedAndTheEntryU
     EXPECT_TRUE(tab->locked);
     EXPECT_EQ(tab->CurrentIndex(), 0);
     EXPECT_TRUE(StoredLocalEntry().nameOfModel.isEmpty());
-    EXPECT_NE(manager.Port().CurrentState(), CSerialPort::State::Closed) << "the port stays open";
+    EXPECT_TRUE(ConfigData().currentModelName.isEmpty());
+    EXPECT_EQ(page->Feature(), &main->plainFeature);
+    EXPECT_EQ(manager.Port().CurrentState(), CSerialPort::State::Closed) << "closed, as before the start";
+    EXPECT_EQ(page->StartStatus()->text(), QStringLiteral("Communication with LRC-U1 did not start; no model is current."));
 }
 
 TEST_F(ModelSelection, PicturesAreBlendedOnceOverThePage)

@@ -75,12 +75,21 @@ bool DeviceEngine::SetFault(const FaultSettings& settings, QString* error)
 std::vector<ReplyPlan> DeviceEngine::Receive(const QByteArray& bytes)
 {
     m_bytesReceived += bytes.size();
+    if (m_keepHeard)
+        m_heard += bytes;
     m_received += bytes;
     std::vector<ReplyPlan> plans;
-    for (QByteArray request = m_personality->TakeRequest(m_received); !request.isEmpty();
-         request = m_personality->TakeRequest(m_received))
+    for (;;) {
+        const QByteArray pending = m_received;
+        const QByteArray request = m_personality->TakeRequest(m_received);
+        // Whatever went off the front besides the request was dropped in front of it.
+        const qsizetype dropped = pending.size() - m_received.size() - request.size();
+        if (dropped > 0)
+            qCDebug(lcDevsim).noquote() << "dropped bytes that begin no request" << Hex(pending.first(dropped));
+        if (request.isEmpty())
+            return plans;
         plans.push_back(Plan(request));
-    return plans;
+    }
 }
 
 void DeviceEngine::DiscardPartialRequest()

@@ -7,6 +7,7 @@
 #include "ReplyPlan.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The simulated device without its line: bytes in, replies out. It cuts the received
@@ -37,13 +38,18 @@ public:
     bool SetFault(const FaultSettings& settings, QString* error);
     const FaultSettings& CurrentFault() const { return m_fault; }
 
-    // Takes received bytes and returns a plan for every request they complete.
+    // Takes received bytes and returns a plan for every request they complete. Bytes that
+    // begin no request of this protocol are dropped, as the device firmware does.
     std::vector<ReplyPlan> Receive(const QByteArray& bytes);
 
     // Everything the device was sent since it started: the requests it took (answered or
     // not) and the bytes, a request's beginning or noise among them.
     int RequestsReceived() const { return m_requests; }
     qint64 BytesReceived() const { return m_bytesReceived; }
+    // Everything received from KeepHeard on, requests and dropped bytes alike, until taken:
+    // what the program put on the line, even where the device took none of it for a request.
+    void KeepHeard() { m_keepHeard = true; }
+    QByteArray TakeHeard() { return std::exchange(m_heard, QByteArray()); }
 
     // A request begun but not finished; the line drops it after a silence.
     bool HasPartialRequest() const { return !m_received.isEmpty(); }
@@ -65,6 +71,8 @@ private:
     std::unique_ptr<DeviceFamily> m_family;
     FaultSettings m_fault;
     QByteArray m_received;
+    bool m_keepHeard = false;
+    QByteArray m_heard;
     bool m_chattering = false;
     int m_requests = 0;
     qint64 m_bytesReceived = 0;
