@@ -1,5 +1,6 @@
 #include "CStepExecutor.h"
 
+#include "AppLog.h"
 #include "AutoAssistantDlg.h"
 #include "CCommManager.h"
 #include "CConfigObjProcess.h"
@@ -41,6 +42,10 @@ enum StepCode {
     kBadValue = 13,
     kStopped = 14,
 };
+
+// The longest Wait or ThreadSleep a step may ask for. More is a slip of the keyboard (a few
+// digits too many) that would hold the program for days or weeks.
+constexpr int kLongestPauseMs = 60 * 60 * 1000;
 
 bool Is(const QString& text, const char* name)
 {
@@ -213,13 +218,8 @@ int CStepExecutor::ExecuteNull(AutoSetStep& step)
     const QString& action = step.actionCommand;
     if (Is(action, "ShowWindow"))
         return ShowWindow(step.targetObject);
-    if (Is(action, "Wait"))
-        return Wait(CrtToLong(step.valueRecv));
-    if (Is(action, "ThreadSleep")) {
-        // Blocks everything on purpose: the flow wants nothing to happen meanwhile.
-        QThread::msleep(static_cast<unsigned long>(qMax(0, CrtToLong(step.valueRecv))));
-        return kDone;
-    }
+    if (Is(action, "Wait") || Is(action, "ThreadSleep"))
+        return Pause(action, step.valueRecv);
     if (Is(action, "StartAutoCali"))
         return StartAutoCali();
     if (Is(action, "SwitchPortForMultimeter"))
@@ -239,6 +239,21 @@ int CStepExecutor::ShowWindow(const QString& className)
     return kDone;
 }
 
+// A refused length is answered at once, without any waiting.
+int CStepExecutor::Pause(const QString& action, const QString& value)
+{
+    const int milliseconds = qMax(0, CrtToLong(value));
+    if (milliseconds > kLongestPauseMs) {
+        qCWarning(lcApp).noquote() << action << "of" << value << "ms refused: longer than an hour";
+        return kBadValue;
+    }
+    if (Is(action, "Wait"))
+        return Wait(milliseconds);
+    // Blocks everything on purpose: the flow wants nothing to happen meanwhile.
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    return kDone;
+}
+
 int CStepExecutor::Wait(int milliseconds)
 {
     QEventLoop loop;
@@ -246,7 +261,7 @@ int CStepExecutor::Wait(int milliseconds)
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(qMax(0, milliseconds));
+    timer.start(milliseconds);
     m_waits.append(&loop);
     loop.exec();
     m_waits.removeOne(&loop);

@@ -34,6 +34,8 @@ private:
     CMySettingDlgST* CalibrationPage() const;
 
     int ShowWindow(const QString& className);
+    // Wait (a nested loop) or ThreadSleep (a blocked thread) of the step's value.
+    int Pause(const QString& action, const QString& value);
     int Wait(int milliseconds);
     int StartAutoCali();
     int SwitchPortForMultimeter(const QString& value);

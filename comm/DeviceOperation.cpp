@@ -122,6 +122,15 @@ void DeviceOperation::Queue(QObject* context, const char* name, std::function<vo
     ScheduleDispatch();
 }
 
+int DeviceOperation::DropQueued(const QObject* context)
+{
+    const auto dropped =
+        std::erase_if(State().queue, [context](const QueuedWork& queued) { return queued.context == context; });
+    if (dropped > 0)
+        qCInfo(lcOperations) << "dropped" << dropped << "queued for" << context;
+    return static_cast<int>(dropped);
+}
+
 // The queue is served from the event loop, never from the code that queued or ended
 // something: work does not run inside a notification that queued it, nor on the stack of
 // the operation before it.

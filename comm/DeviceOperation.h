@@ -52,6 +52,8 @@ public:
     // Queues `work`: it runs, holding the scope, after everything queued before it, once no
     // operation runs; never inside the caller.
     static void Queue(QObject* context, const char* name, std::function<void()> work);
+    // Drops the work queued for `context` that has not started; gives how much it was.
+    static int DropQueued(const QObject* context);
 
     // The guard of whatever deletes pages or panes or replaces the socket: true while no
     // operation runs or a Replacing one does (it is the one replacing them). Otherwise the

@@ -8,6 +8,7 @@
 #include "CodePage.h"
 #include "DeviceOperation.h"
 #include "IAutoCalHost.h"
+#include "Language.h"
 #include "MessageSeam.h"
 #include "RemoteCommand.h"
 
@@ -85,6 +86,7 @@ void AutoAssisUdpDlg::ShowWindow()
 void AutoAssisUdpDlg::reject()
 {
     m_windowOpen = false;
+    DropWaitingCommands();
     QDialog::reject();
 }
 
@@ -92,10 +94,12 @@ void AutoAssisUdpDlg::ToggleRemoteControl()
 {
     m_running = !m_running;
     qCInfo(lcAutoCal) << "remote control" << (m_running ? "on" : "off");
-    if (m_running)
+    if (m_running) {
         AddLines(kStartLines, static_cast<int>(std::size(kStartLines)));
-    else
+    } else {
         AddLines(kStopLines, static_cast<int>(std::size(kStopLines)));
+        DropWaitingCommands();
+    }
     m_toggleButton->setText(m_running ? kStopCaption : kStartCaption);
 }
 
@@ -105,10 +109,20 @@ void AutoAssisUdpDlg::AddLines(const char* const* lines, int count)
         m_log->AddLine(QString::fromUtf8(lines[k]));
 }
 
+// A command the station sent before the remote control was stopped or the console closed,
+// and that has not started yet, is dropped unanswered: it would run after the technician (or
+// the closing program) took the line back, on ports that may be released by then.
+void AutoAssisUdpDlg::DropWaitingCommands()
+{
+    const int dropped = DeviceOperation::DropQueued(this);
+    if (dropped > 0)
+        m_log->AddLine(Tr("%1 commands not yet executed were dropped", "已丢弃%1条未执行的命令").arg(dropped));
+}
+
 // A command is taken when it arrives (while the console is open and running) and executed
 // as a device operation of its own: one that arrives while another operation runs (a
-// command before it, a download, a message box of either) waits for its end, and every one
-// gets its reply in the order they came.
+// command before it, a download) waits for its end, and every one gets its reply in the
+// order they came.
 void AutoAssisUdpDlg::OnDatagram()
 {
     if (!m_windowOpen || !m_running)
@@ -123,8 +137,9 @@ void AutoAssisUdpDlg::ExecuteCommand(const QString& text)
     m_fields->clear();
     AutoSetStep& command = ConfigData().remoteCommand;
     if (!ParseRemoteCommand(ToAnsi(text), command)) {
+        // No reply: the station could not tell which command it answers. Only logged, as a
+        // command runs only while the remote control does, and nobody watches then.
         qCWarning(lcAutoCal).noquote() << "command not parsed:" << text;
-        ShowMessage(this, kParseError, QStringLiteral("MyUdp"), MsgButtons::Ok, MsgIcon::Error);
         m_log->AddLine(kParseError);
         return;
     }
@@ -153,6 +168,9 @@ void AutoAssisUdpDlg::ReplyAndReport(int statusCode)
         m_log->AddLine(text);
         return;
     }
-    ShowMessage(this, text, QStringLiteral("info"), MsgButtons::Ok);
+    // While the remote control runs nobody watches the console and the station waits for the
+    // next reply. Stopped during the command, a technician has taken over and is told.
+    if (!m_running)
+        ShowMessage(this, text, QStringLiteral("info"), MsgButtons::Ok);
     m_log->AddLine(QStringLiteral("执行失败：") + text);
 }

@@ -10,8 +10,9 @@ class QPushButton;
 // "Udp程控小助手": while remote control is on, every datagram of the test station is taken
 // as one command into ConfigData().remoteCommand, executed by the host and answered with
 // the completed record; commands run one after the other, each as a device operation of
-// its own. The object lives with the main window and keeps its running flag when its
-// window is closed and opened again; datagrams are taken only while the window is open.
+// its own, and never wait on a message box. The object lives with the main window and
+// keeps its running flag when its window is closed and opened again; datagrams are taken
+// only while the window is open, and stopping or closing drops the commands not yet started.
 class AutoAssisUdpDlg : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     void reject() override;
 
 private:
+    void DropWaitingCommands();
     void OnDatagram();
     void ExecuteCommand(const QString& text);
     void ShowCommandFields();

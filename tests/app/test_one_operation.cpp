@@ -295,3 +295,29 @@ TEST_F(RemoteControl, ARemoteWaitDuringAFlowsWaitWaitsItsTurnAndStopEndsEach)
     EXPECT_EQ(Element(reply, "statusCode"), QStringLiteral("1"));
     EXPECT_LT(clock.elapsed(), 20000);
 }
+
+// The window is closed while a station command waits: the command ends and is answered, the
+// window closes once it has, and the commands queued behind it are dropped with the console;
+// none of them opens the released port again.
+TEST_F(RemoteControl, ClosingTheWindowDropsTheQueuedCommandsAndLeavesThePortsClosed)
+{
+    CTesselDlg& main = bench.Main();
+    main.show();
+    bool closedAtOnce = true;
+    QTimer::singleShot(100, &main, [&] {
+        Send(Command("read id", "Config", "UploadToData", "DevID"));
+        Send(Command("write", "Config", "DownloadFromData", "TemUpperCH1", "120"));
+        QTimer::singleShot(100, &main, [&] { closedAtOnce = main.close(); });
+    });
+    Send(Command("wait", "Null", "Wait", "", "60000"));
+
+    const QString reply = NextReply();
+    EXPECT_FALSE(closedAtOnce) << "closing waits for the command";
+    EXPECT_EQ(Element(reply, "CommandStr"), QStringLiteral("wait"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isVisible(); }, 5000));
+    EXPECT_TRUE(NextReply(500).isEmpty()) << "no queued command ran after the window closed";
+    EXPECT_TRUE(DeviceOperation::IsIdle());
+    EXPECT_EQ(main.DeviceManager().Port().CurrentState(), CSerialPort::State::Closed);
+    EXPECT_EQ(main.MeterManager().Port().CurrentState(), CSerialPort::State::Closed);
+    EXPECT_NE(bench.DeviceValue(MapleFamily::kUpperCH1, 1), 120u + 300u) << "the queued write never reached the device";
+}

@@ -98,6 +98,36 @@ TEST_F(StepExecution, WaitEndsByItsTimeOrAtOnceWhenCancelled)
     EXPECT_LT(clock.elapsed(), 60000);
 }
 
+// A pause beyond an hour is a slip of the keyboard, not a plan: it is refused at once with
+// the bad-value code instead of holding the program for weeks.
+TEST_F(StepExecution, PausesBeyondAnHourAreRefusedAtOnce)
+{
+    struct Case {
+        const char* action;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Wait", "3600001"},
+        {"Wait", "99999999999"},
+        {"ThreadSleep", "3600001"},
+        {"ThreadSleep", "2147483647"},
+    };
+    // Should a Wait be taken after all, it ends here rather than in weeks.
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, &dialog, [this] { dialog.CancelWait(); });
+    cancel.start(500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.value);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(Run(Step("Null", c.action, "", c.value)), 13);
+        EXPECT_LT(clock.elapsed(), 400);
+    }
+    QTimer::singleShot(20, &dialog, [this] { dialog.CancelWait(); });
+    EXPECT_EQ(Run(Step("Null", "Wait", "", "3600000")), 1) << "an hour itself is still a wait";
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 // A Wait that runs inside another one's loop holds the outer one until it returns: the
 // stop button ends both.
 TEST_F(StepExecution, CancellingEndsEveryRunningWait)

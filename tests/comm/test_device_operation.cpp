@@ -126,6 +126,23 @@ TEST(DeviceOperation, QueuedWorkRunsInOrderOneAtATimeAndOnlyForContextsThatLive)
     EXPECT_EQ(log, (QStringList{"first", "first ends", "second", "third"}));
 }
 
+TEST(DeviceOperation, DroppedWorkNeverRunsAndTheRestStillDoes)
+{
+    QStringList log;
+    QObject kept;
+    QObject stopped;
+    {
+        const DeviceOperation running("command");
+        DeviceOperation::Queue(&stopped, "first", [&] { log << QStringLiteral("first"); });
+        DeviceOperation::Queue(&kept, "second", [&] { log << QStringLiteral("second"); });
+        DeviceOperation::Queue(&stopped, "third", [&] { log << QStringLiteral("third"); });
+        EXPECT_EQ(DeviceOperation::DropQueued(&stopped), 2);
+        EXPECT_EQ(DeviceOperation::DropQueued(&stopped), 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return DeviceOperation::IsIdle(); }, 5000));
+    EXPECT_EQ(log, QStringList{"second"});
+}
+
 TEST(DeviceOperation, OnlyAReplacingOperationMayReplacePagesAndSockets)
 {
     EXPECT_TRUE(DeviceOperation::MayReplace("pages"));

@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "QtPrinters.h"
 #include "SimulatedLine.h"
+#include "StationRun.h"
 #include "TestStation.h"
 
 #include <QFile>
@@ -76,4 +77,43 @@ TEST(FactoryStation, TestStationDrivesConfigurationAndCalibrationOverUdp)
     QFile log(run.MessageLog());
     if (log.open(QIODevice::ReadOnly))
         ADD_FAILURE() << "unexpected messages: " << log.readAll().toStdString();
+}
+
+// Nothing the test station sends makes an unattended program wait on a person: an unreadable
+// command is passed over, a pause beyond an hour and a step that fails are answered with
+// their codes at once, and no message box comes up.
+TEST(FactoryStation, NothingTheStationSendsWaitsOnAPerson)
+{
+    ProgramRun run;
+    ASSERT_TRUE(run.Ready());
+    const QString ports = run.Dir() + QStringLiteral("/ports");
+    auto transmitter = CedarTransmitter();
+    auto meter = Multimeter(1.0);
+    ASSERT_TRUE(transmitter->LinkAsPort(ports, 1));
+    ASSERT_TRUE(meter->LinkAsPort(ports, 2));
+    TestStation station;
+    const quint16 programPort = FreeUdpPort();
+    ASSERT_TRUE(
+        RememberChoice(run.Dir(), QStringLiteral("Cedar 安全温度变送器"), QStringLiteral("CDR-R1"), programPort, station.Port()));
+    run.Start({QStringLiteral("--start"), QStringLiteral("--udp-console")});
+    const QString first = station.Ask(Command("Null", "ShowWindow", "ConfigDlg"), programPort, kStartTimeoutMs);
+    ASSERT_EQ(ReplyElement(first, QStringLiteral("statusCode")), QStringLiteral("1")) << first.toStdString();
+
+    EXPECT_TRUE(station.Ask("<Step><CommandStr>broken", programPort, 1000).isEmpty());
+    struct Case {
+        QByteArray command;
+        const char* code;
+    };
+    const Case cases[] = {
+        {Command("Null", "Wait", "", "99999999"), "13"},
+        {Command("Null", "ThreadSleep", "", "3600001"), "13"},
+        {Command("Config", "UploadToData", "NoSuchKey"), "6"},
+        {Command("Null", "ShowWindow", "ConfigDlg"), "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        const QString reply = station.Ask(c.command, programPort, 5000);
+        EXPECT_EQ(ReplyElement(reply, QStringLiteral("statusCode")), QString::fromLatin1(c.code)) << reply.toStdString();
+    }
+    EXPECT_TRUE(MessagesOf(run).isEmpty()) << MessagesOf(run).toStdString();
 }

@@ -4,6 +4,7 @@
 #include "CMyListBox.h"
 #include "CodePage.h"
 #include "DeviceOperation.h"
+#include "Language.h"
 #include "MessageRecorder.h"
 #include "test_autocal_fake_host.h"
 
@@ -13,9 +14,6 @@
 #include <QUdpSocket>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <utility>
 
 namespace {
 
@@ -37,32 +35,6 @@ QStringList Lines(const QListWidget& list)
         lines << list.item(row)->text();
     return lines;
 }
-
-// A person who reads a message box for a while: the box's event loop runs meanwhile, as in
-// the real program, and `whileShown` acts during the first one.
-class SlowReader : public IMessagePresenter {
-public:
-    SlowReader(IMessagePresenter& recorder, std::function<void()> whileShown)
-        : m_recorder(recorder), m_whileShown(std::move(whileShown)), m_previous(SetMessagePresenter(this))
-    {
-    }
-    ~SlowReader() override { SetMessagePresenter(m_previous); }
-    SlowReader(const SlowReader&) = delete;
-    SlowReader& operator=(const SlowReader&) = delete;
-
-    MsgAnswer Present(QWidget* owner, const QString& text, const QString& caption, MsgButtons buttons,
-                      MsgIcon icon) override
-    {
-        if (auto whileShown = std::exchange(m_whileShown, nullptr))
-            whileShown();
-        return m_recorder.Present(owner, text, caption, buttons, icon);
-    }
-
-private:
-    IMessagePresenter& m_recorder;
-    std::function<void()> m_whileShown;
-    IMessagePresenter* m_previous;
-};
 
 const QStringList kStartLines{"插入栓注水...完成", "进行神经连接...完成", "思考形态设定为火星文", "作战控制连线已完成！",
                               "待命..."};
@@ -91,7 +63,8 @@ protected:
     }
     QString StationReceives()
     {
-        QTest::qWaitFor([this] { return station.hasPendingDatagrams(); }, 5000);
+        if (!QTest::qWaitFor([this] { return station.hasPendingDatagrams(); }, 5000))
+            return QString();
         QByteArray datagram(2000, '\0');
         const qint64 size = station.readDatagram(datagram.data(), datagram.size());
         return FromAnsi(datagram.left(std::max<qint64>(size, 0)));
@@ -171,22 +144,23 @@ TEST_F(UdpConsoleTest, CommandsAreExecutedAndAnsweredAndMissingFieldsComeFromThe
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
-TEST_F(UdpConsoleTest, AFailedCommandIsAnsweredWithItsCodeAndItsTextIsShown)
+// While the remote control runs nobody watches the console: a failure goes to its log line,
+// never into a box that would hold the commands behind it.
+TEST_F(UdpConsoleTest, AFailedCommandIsAnsweredWithItsCodeAndLoggedWithoutABox)
 {
     host.runner = [](AutoSetStep&) { return 6; };
     OpenAndStart();
     Deliver("<Step><CommandStr>Find</CommandStr><region>Config</region></Step>");
     EXPECT_TRUE(StationReceives().contains(QStringLiteral("<statusCode>6</statusCode>")));
-    EXPECT_EQ(messages.Texts(), QStringList{"info|没有找到操作对象！"});
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
     EXPECT_EQ(Log().last(), QStringLiteral("执行失败：没有找到操作对象！"));
 }
 
-TEST_F(UdpConsoleTest, AnUnreadableCommandIsReportedAndNotAnswered)
+TEST_F(UdpConsoleTest, AnUnreadableCommandIsLoggedWithoutABoxAndNotAnswered)
 {
     OpenAndStart();
     Deliver("<Step><region>Config</region><actionCommand>Down");
-    EXPECT_EQ(messages.Texts(), QStringList{"MyUdp|命令解析错误！"});
-    EXPECT_EQ(messages.Messages()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
     EXPECT_EQ(Log().mid(6), (QStringList{"收到命令", "命令解析错误！"}));
     EXPECT_TRUE(host.executed.isEmpty());
     EXPECT_TRUE(ConfigData().remoteCommand.region.isEmpty()) << "nothing of a broken command is taken";
@@ -196,33 +170,30 @@ TEST_F(UdpConsoleTest, AnUnreadableCommandIsReportedAndNotAnswered)
         << "the first reply the station gets is that of the second command";
 }
 
-// A failure box of one command (a failed step, an unreadable command) stays open while the
-// station sends more: they wait for the box and are then answered in order.
-TEST_F(UdpConsoleTest, CommandsSentWhileAFailureIsShownAreAnsweredAfterItInOrder)
+// The commands the station sends right behind a failure (a failed step, an unreadable
+// command) run at once, in order, with nobody to click a box away.
+TEST_F(UdpConsoleTest, CommandsBehindAFailureRunAtOnceInOrder)
 {
     struct Case {
         const char* name;
         QByteArray first;
         QStringList replies;
+        QString logged;
     };
     const Case cases[] = {
-        {"failed step", "<Step><CommandStr>first</CommandStr></Step>", {"first", "second", "third"}},
-        {"unreadable command", "<Step><CommandStr>first", {"second", "third"}},
+        {"failed step", "<Step><CommandStr>first</CommandStr></Step>", {"first", "second", "third"},
+         QStringLiteral("执行失败：没有找到操作对象！")},
+        {"unreadable command", "<Step><CommandStr>first", {"second", "third"}, QStringLiteral("命令解析错误！")},
     };
     host.runner = [](AutoSetStep& step) { return step.CommandStr == QStringLiteral("first") ? 6 : kStepDone; };
     OpenAndStart();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host.executed.clear();
-        qsizetype executedWhileShown = -1;
-        SlowReader reader(messages, [&] {
-            for (const char* label : {"second", "third"})
-                station.writeDatagram(QByteArrayLiteral("<Step><CommandStr>") + label + "</CommandStr></Step>",
-                                      kLoopback, static_cast<quint16>(host.link.localPort));
-            QTest::qWait(100);
-            executedWhileShown = host.executed.size();
-        });
-        Deliver(c.first);
+        messages.Clear();
+        for (const QByteArray& datagram :
+             {c.first, QByteArray("<Step><CommandStr>second</CommandStr></Step>"),
+              QByteArray("<Step><CommandStr>third</CommandStr></Step>")})
+            station.writeDatagram(datagram, kLoopback, static_cast<quint16>(host.link.localPort));
         QStringList replies;
         for (qsizetype k = 0; k < c.replies.size(); ++k) {
             const QString reply = StationReceives();
@@ -230,8 +201,59 @@ TEST_F(UdpConsoleTest, CommandsSentWhileAFailureIsShownAreAnsweredAfterItInOrder
             replies << reply.mid(start, reply.indexOf(QStringLiteral("</CommandStr>")) - start);
         }
         EXPECT_EQ(replies, c.replies);
-        EXPECT_EQ(executedWhileShown, c.replies.size() - 2) << "nothing ran while the box was open";
+        EXPECT_TRUE(Log().contains(c.logged));
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'\n').toStdString();
     }
+}
+
+// Stopping the remote control or closing the console while a command runs: that command is
+// finished and answered, the ones behind it are dropped without a reply, and a stop says how
+// many. After a stop a person has taken over, so a failure of the last command is shown.
+TEST_F(UdpConsoleTest, StoppingOrClosingDropsTheCommandsNotYetStarted)
+{
+    struct Case {
+        const char* name;
+        const char* language;
+        const char* button;
+        QStringList lastLines;
+        QStringList shown;
+    };
+    const QString failed = QStringLiteral("执行失败：没有找到操作对象！");
+    const Case cases[] = {
+        {"stop", "", "toggleButton", kStopLines + QStringList{"已丢弃2条未执行的命令", failed}, {"info|没有找到操作对象！"}},
+        {"stop in English", "English", "toggleButton",
+         kStopLines + QStringList{"2 commands not yet executed were dropped", failed}, {"info|没有找到操作对象！"}},
+        {"close", "", "exitButton", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_strLanguage = QString::fromLatin1(c.language);
+        messages.Clear();
+        host.executed.clear();
+        console->ShowWindow();
+        if (!console->IsRunning())
+            ToggleButton()->click();
+        host.runner = [&](AutoSetStep& step) {
+            if (step.CommandStr != QStringLiteral("first"))
+                return kStepDone;
+            for (const char* label : {"second", "third"})
+                station.writeDatagram(QByteArrayLiteral("<Step><CommandStr>") + label + "</CommandStr></Step>",
+                                      kLoopback, static_cast<quint16>(host.link.localPort));
+            QTest::qWait(100);
+            Child<QPushButton>(*console, c.button)->click();
+            return 6;
+        };
+        Deliver("<Step><CommandStr>first</CommandStr></Step>");
+        EXPECT_TRUE(StationReceives().contains(QStringLiteral("<CommandStr>first</CommandStr>")));
+        QTest::qWait(100);
+        EXPECT_FALSE(station.hasPendingDatagrams());
+        EXPECT_EQ(host.executed.size(), 1);
+        if (!c.lastLines.isEmpty()) {
+            EXPECT_EQ(Log().mid(Log().size() - c.lastLines.size()), c.lastLines);
+        }
+        EXPECT_EQ(messages.Texts(), c.shown);
+    }
+    g_strLanguage.clear();
 }
 
 TEST_F(UdpConsoleTest, DatagramsAreIgnoredUnlessRunningAndOpenAndReopeningKeepsRunning)
