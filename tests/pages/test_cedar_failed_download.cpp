@@ -58,11 +58,11 @@ public:
     explicit AnswerThenFail(std::function<void()> spoil) : m_spoil(std::move(spoil)) {}
 
 protected:
-    MsgAnswer NextAnswer(MsgButtons buttons) override
+    MsgAnswer NextAnswer(const QString& text, MsgButtons buttons) override
     {
         if (buttons == MsgButtons::YesNo)
             m_spoil();
-        return MessageRecorder::NextAnswer(buttons);
+        return MessageRecorder::NextAnswer(text, buttons);
     }
 
 private:
