@@ -1,7 +1,6 @@
 #include "CedarFamily.h"
 #include "CedarPersonality.h"
 #include "DeviceEngine.h"
-#include "LocalEntryFile.h"
 #include "MeterPersonality.h"
 #include "ProgramRun.h"
 #include "QtPrinters.h"
@@ -28,6 +27,25 @@ std::unique_ptr<SimulatedLine> Multimeter(double reading)
     return std::make_unique<SimulatedLine>(std::make_unique<DeviceEngine>(std::move(meter)), LineTiming(9600, false));
 }
 
+// The unattended Cedar station: the program's installation remembers CDR-R1 with the
+// transmitter on COM1, the multimeter (showing `reading`) on COM2 and this test station.
+struct CedarStation {
+    explicit CedarStation(double reading) : meter(Multimeter(reading)) {}
+    bool Ready()
+    {
+        const QString ports = run.Dir() + QStringLiteral("/ports");
+        return run.Ready() && transmitter->LinkAsPort(ports, 1) && meter->LinkAsPort(ports, 2)
+               && RememberChoice(run.Dir(), QStringLiteral("Cedar 安全温度变送器"), QStringLiteral("CDR-R1"), programPort,
+                                 station.Port());
+    }
+
+    ProgramRun run;
+    std::unique_ptr<SimulatedLine> transmitter = CedarTransmitter();
+    std::unique_ptr<SimulatedLine> meter;
+    TestStation station;
+    const quint16 programPort = FreeUdpPort();
+};
+
 } // namespace
 
 // The factory story: an unattended station starts the program on the Cedar model with
@@ -35,26 +53,11 @@ std::unique_ptr<SimulatedLine> Multimeter(double reading)
 // parameter and a multimeter reading for a calibration point over UDP.
 TEST(FactoryStation, TestStationDrivesConfigurationAndCalibrationOverUdp)
 {
-    ProgramRun run;
-    ASSERT_TRUE(run.Ready());
-    const QString ports = run.Dir() + QStringLiteral("/ports");
-    auto transmitter = CedarTransmitter();
-    auto meter = Multimeter(1.2345);
-    ASSERT_TRUE(transmitter->LinkAsPort(ports, 1));
-    ASSERT_TRUE(meter->LinkAsPort(ports, 2));
-
-    TestStation station;
-    const quint16 programPort = FreeUdpPort();
-    LocalEntryRecord entry;
-    entry.nameOfSeries = QStringLiteral("Cedar 安全温度变送器");
-    entry.nameOfModel = QStringLiteral("CDR-R1");
-    entry.nrComForInstrument = 1;
-    entry.nrComForKeithley2000 = 2;
-    entry.extendIP = QStringLiteral("127.0.0.1");
-    entry.myPort = programPort;
-    entry.extendPort = station.Port();
-    ASSERT_TRUE(WriteLocalEntry(run.Dir() + QStringLiteral("/ConfigFile/ConfigXML/LocalEntry.xml"), entry));
-
+    CedarStation bench(1.2345);
+    ASSERT_TRUE(bench.Ready());
+    ProgramRun& run = bench.run;
+    TestStation& station = bench.station;
+    const quint16 programPort = bench.programPort;
     run.Start({QStringLiteral("--start"), QStringLiteral("--meter-test"), QStringLiteral("--udp-console")});
 
     const QString upload = station.Ask(
@@ -84,17 +87,11 @@ TEST(FactoryStation, TestStationDrivesConfigurationAndCalibrationOverUdp)
 // their codes at once, and no message box comes up.
 TEST(FactoryStation, NothingTheStationSendsWaitsOnAPerson)
 {
-    ProgramRun run;
-    ASSERT_TRUE(run.Ready());
-    const QString ports = run.Dir() + QStringLiteral("/ports");
-    auto transmitter = CedarTransmitter();
-    auto meter = Multimeter(1.0);
-    ASSERT_TRUE(transmitter->LinkAsPort(ports, 1));
-    ASSERT_TRUE(meter->LinkAsPort(ports, 2));
-    TestStation station;
-    const quint16 programPort = FreeUdpPort();
-    ASSERT_TRUE(
-        RememberChoice(run.Dir(), QStringLiteral("Cedar 安全温度变送器"), QStringLiteral("CDR-R1"), programPort, station.Port()));
+    CedarStation bench(1.0);
+    ASSERT_TRUE(bench.Ready());
+    ProgramRun& run = bench.run;
+    TestStation& station = bench.station;
+    const quint16 programPort = bench.programPort;
     run.Start({QStringLiteral("--start"), QStringLiteral("--udp-console")});
     const QString first = station.Ask(Command("Null", "ShowWindow", "ConfigDlg"), programPort, kStartTimeoutMs);
     ASSERT_EQ(ReplyElement(first, QStringLiteral("statusCode")), QStringLiteral("1")) << first.toStdString();
